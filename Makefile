@@ -1,0 +1,27 @@
+# The two commands of the quick start, and a few more for developers.
+BUILD ?= build
+SANITIZE ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: run test golden build deps clean
+
+run: build
+	$(BUILD)/bunter-knobel
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Rewrites the golden pictures and logs from the current program; look at every change
+# before committing it.
+golden: build
+	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -j $(JOBS) -L golden
+
+build: deps
+	cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	scripts/install-deps
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,53 @@
+// Indexed-colour PNG files through libpng's simplified interface, which handles its errors
+// without jumps through our frames.
+#include "platform/sim/png_image.h"
+
+#include <png.h>
+
+#include <array>
+
+namespace platform::sim {
+
+bool WriteIndexedPng(const std::string& path, const Display& display) {
+  std::array<png_byte, 3 * 16> colormap;
+  for (std::size_t i = 0; i < display.palette.size(); ++i) {
+    const Rgb rgb = RgbOf(display.palette[i]);
+    colormap[3 * i] = rgb.r;
+    colormap[3 * i + 1] = rgb.g;
+    colormap[3 * i + 2] = rgb.b;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kScreenWidth;
+  image.height = kScreenHeight;
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = display.palette.size();  // 16 entries: the file gets 4-bit pixels
+  const bool written = png_image_write_to_file(&image, path.c_str(), 0, display.pixels.data(),
+                                               kScreenWidth, colormap.data()) != 0;
+  png_image_free(&image);
+  return written;
+}
+
+std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+  if ((image.format & PNG_FORMAT_FLAG_COLORMAP) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  // A palette file read into a colour map keeps its indices: the colour numbers.
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  IndexedImage result;
+  result.width = int(image.width);
+  result.height = int(image.height);
+  result.pixels.resize(PNG_IMAGE_SIZE(image));
+  std::vector<png_byte> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, result.pixels.data(), 0, colormap.data()) == 0)
+    return std::nullopt;
+  for (std::size_t i = 0; i < image.colormap_entries; ++i)
+    result.palette.push_back({colormap[3 * i], colormap[3 * i + 1], colormap[3 * i + 2]});
+  return result;
+}
+
+}  // namespace platform::sim

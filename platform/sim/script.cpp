@@ -1,0 +1,176 @@
+// The headless runner's scripts: settings, then timed actions, one command a line.
+#include "platform/sim/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace platform::sim {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<double> Number(std::string_view word) {
+  double value = 0;
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<KeyCode> NamedKey(std::string_view name) {
+  static const std::map<std::string_view, KeyCode> kNamed = {
+      {"ESC", kEscapeKey},     {"SPACE", kSpaceKey}, {"ENTER", kEnterKey},
+      {"TAB", kTabKey},        {"BACKSPACE", kBackspaceKey}};
+  if (auto found = kNamed.find(name); found != kNamed.end()) return found->second;
+  if (name.size() == 1) {
+    if (auto scan = ScanCodeOfCharacter(name[0])) return KeyCode{std::uint8_t(name[0]), *scan};
+    return std::nullopt;
+  }
+  if (name.size() == 3 && name.starts_with("KP") && name[2] >= '0' && name[2] <= '9') {
+    return KeypadDigit(name[2] - '0');
+  }
+  const std::string_view digits = name.substr(1);
+  int number = 0;
+  if (name[0] == 'F' && !digits.empty() && digits.size() <= 2 && digits[0] != '0') {
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error == std::errc{} && end == digits.data() + digits.size() && number <= 12) {
+      return FunctionKey(number);
+    }
+  }
+  return std::nullopt;
+}
+
+class Parser {
+ public:
+  Script Run(std::string_view text) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+      const std::size_t end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+      ++lineNumber;
+      if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+        line = line.substr(0, hash);
+      }
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (const auto words = Words(line); !words.empty()) Command(lineNumber, words, line);
+    }
+    script_.length = now_;
+    return std::move(script_);
+  }
+
+ private:
+  void Command(int line, const std::vector<std::string_view>& w, std::string_view whole) {
+    line_ = line;
+    const std::string_view name = w[0];
+    if (name == "clock" || name == "display" || name == "mouse" || name == "audio") {
+      if (actionSeen_) Fail("settings come before every action");
+      Setting(name, w);
+    } else if (name == "type") {
+      // Everything after the command word, blanks inside included, is typed.
+      std::string_view rest = whole.substr(whole.find("type") + 4);
+      if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.remove_prefix(1);
+      if (rest.empty()) Fail("type needs a text");
+      for (char c : rest) {
+        auto key = NamedKey(std::string_view(&c, 1));
+        if (!key) Fail("cannot type this character");
+        Add({.kind = Action::Kind::Key, .key = *key});
+      }
+    } else {
+      TimedAction(name, w);
+    }
+  }
+
+  void Setting(std::string_view name, const std::vector<std::string_view>& w) {
+    Arity(w, 1);
+    Settings& s = script_.settings;
+    if (name == "clock") {
+      const auto seconds = Number(w[1]);
+      if (!seconds || *seconds < 0 || *seconds >= 86400) Fail("clock needs seconds 0…86400");
+      s.clockSeconds = *seconds;
+      return;
+    }
+    const std::string_view on = name == "display" ? "vga" : "present";
+    if (w[1] != on && w[1] != "none") Fail(std::string(name) + " is " + std::string(on) + " or none");
+    (name == "display" ? s.display : name == "mouse" ? s.mouse : s.audio) = w[1] == on;
+  }
+
+  void TimedAction(std::string_view name, const std::vector<std::string_view>& w) {
+    using Kind = Action::Kind;
+    if (name == "wait") {
+      Arity(w, 1);
+      const auto seconds = Number(w[1]);
+      if (!seconds || *seconds < 0 || *seconds > 86400 * 7) Fail("wait needs seconds");
+      now_ += Cycles(std::llround(*seconds * double(kCyclesPerSecond)));
+    } else if (name == "key") {
+      Arity(w, 1);
+      const auto key = NamedKey(w[1]);
+      if (!key) Fail("unknown key '" + std::string(w[1]) + "'");
+      Add({.kind = Kind::Key, .key = *key});
+    } else if (name == "move" || name == "click") {
+      Arity(w, 2);
+      const auto x = Number(w[1]), y = Number(w[2]);
+      if (!x || !y || *x != std::floor(*x) || *y != std::floor(*y) || *x < 0 || *y < 0 ||
+          *x >= kScreenWidth || *y >= kScreenHeight) {
+        Fail("a point of the picture needs whole numbers 0…639 and 0…479");
+      }
+      Add({.kind = Kind::Move, .x = int(*x), .y = int(*y)});
+      if (name == "click") {
+        Add({.kind = Kind::Down});
+        now_ += kCyclesPerTick;
+        Add({.kind = Kind::Up});
+      }
+    } else if (name == "down" || name == "up" || name == "break") {
+      Arity(w, 0);
+      Add({.kind = name == "down" ? Kind::Down : name == "up" ? Kind::Up : Kind::Break});
+    } else if (name == "snap" || name == "text") {
+      Arity(w, 1);
+      const std::string_view ending = name == "snap" ? ".png" : ".txt";
+      if (!w[1].ends_with(ending) || w[1].find('/') != std::string_view::npos || w[1][0] == '.') {
+        Fail(std::string(name) + " needs a plain file name ending in " + std::string(ending));
+      }
+      Add({.kind = name == "snap" ? Kind::Snap : Kind::Text, .file = std::string(w[1])});
+    } else {
+      Fail("unknown command '" + std::string(name) + "'");
+    }
+  }
+
+  void Add(Action action) {
+    actionSeen_ = true;
+    action.at = now_;
+    action.line = line_;
+    script_.actions.push_back(std::move(action));
+  }
+
+  void Arity(const std::vector<std::string_view>& w, std::size_t n) {
+    if (w.size() != n + 1) {
+      Fail(std::string(w[0]) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+    }
+  }
+
+  [[noreturn]] void Fail(const std::string& message) { throw ScriptError(line_, message); }
+
+  Script script_;
+  Cycles now_ = 0;
+  int line_ = 0;
+  bool actionSeen_ = false;
+};
+
+}  // namespace
+
+Script ParseScript(std::string_view text) { return Parser().Run(text); }
+
+}  // namespace platform::sim

@@ -1,0 +1,49 @@
+// The headless runner's scripts: settings, then timed actions, one command a line.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pc_keys.h"
+#include "platform/vga.h"
+
+namespace platform::sim {
+
+struct Settings {
+  double clockSeconds = 43200;  // time of day at start
+  bool display = true;
+  bool mouse = true;
+  bool audio = true;
+  bool operator==(const Settings&) const = default;
+};
+
+struct Action {
+  enum class Kind { Key, Move, Down, Up, Snap, Text, Break };
+  Kind kind{};
+  Cycles at = 0;  // cycles after the start of the run
+  KeyCode key{};
+  int x = 0, y = 0;
+  std::string file{};
+  int line = 0;  // where in the script it was written
+  bool operator==(const Action&) const = default;
+};
+
+struct Script {
+  Settings settings;
+  std::vector<Action> actions;  // in order of time
+  Cycles length = 0;            // cycles from the start to the last action
+};
+
+struct ScriptError : std::runtime_error {
+  ScriptError(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message), line(line) {}
+  int line;
+};
+
+// Throws ScriptError naming the first malformed line.
+Script ParseScript(std::string_view text);
+
+}  // namespace platform::sim

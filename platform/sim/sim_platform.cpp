@@ -1,0 +1,127 @@
+// The headless platform: virtual time that moves only while the program waits, scripted input,
+// and records of the tones, the happenings and the pictures asked for.
+#include "platform/sim/sim_platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/code_page_437.h"
+
+namespace platform::sim {
+namespace {
+// After the script's last action the program may run on this long before the run is cut off.
+constexpr Cycles kRunOn = Cycles(86400) * kCyclesPerSecond;
+}  // namespace
+
+SimPlatform::SimPlatform(Script script)
+    : script_(std::move(script)),
+      start_(Cycles(std::llround(script_.settings.clockSeconds * double(kCyclesPerSecond)))),
+      now_(start_),
+      startTick_(start_ / kCyclesPerTick) {
+  mouse_.present = script_.settings.mouse;
+}
+
+void SimPlatform::WaitForEvent(Cycles deadline) {
+  if (next_ < script_.actions.size()) {
+    const Cycles due = start_ + script_.actions[next_].at;
+    if (due <= deadline) {
+      now_ = std::max(now_, due);
+      while (next_ < script_.actions.size() && start_ + script_.actions[next_].at <= now_) {
+        Perform(script_.actions[next_++]);
+      }
+      return;
+    }
+  }
+  if (next_ == script_.actions.size() &&
+      (deadline == kNoDeadline || deadline > start_ + script_.length + kRunOn)) {
+    throw ScriptFinished{};
+  }
+  now_ = std::max(now_, deadline);
+}
+
+void SimPlatform::Perform(const Action& action) {
+  using Kind = Action::Kind;
+  switch (action.kind) {
+    case Kind::Key:
+      sink_->KeyPressed(action.key.character, action.key.scanCode);
+      break;
+    case Kind::Move:
+      MovePointer(action.x, action.y);
+      break;
+    case Kind::Down:
+      mouse_.leftDown = true;
+      mouse_.pressX = mouse_.x;
+      mouse_.pressY = mouse_.y;
+      break;
+    case Kind::Up:
+      mouse_.leftDown = false;
+      break;
+    case Kind::Snap:
+      snapshots_[action.file] = display_ ? *display_ : Display{};
+      break;
+    case Kind::Text:
+      textScreens_[action.file] = TextScreenLines(display_ ? *display_ : Display{});
+      break;
+    case Kind::Break:
+      sink_->BreakRequested();
+      break;
+  }
+}
+
+// The pointer never leaves the bounds it is confined to.
+void SimPlatform::MovePointer(int x, int y) {
+  mouse_.x = std::clamp(x, bounds_.left, bounds_.right);
+  mouse_.y = std::clamp(y, bounds_.top, bounds_.bottom);
+}
+
+void SimPlatform::PlayTone(const Tone& tone) {
+  if (script_.settings.audio) {
+    tones_.push_back({tone.start - StartTickCycles(), tone.divider, tone.length});
+  }
+}
+
+void SimPlatform::StopTones(Cycles at) {
+  const Cycles cut = at - StartTickCycles();
+  std::erase_if(tones_, [cut](const ToneRow& t) { return t.start >= cut; });
+  for (ToneRow& t : tones_) t.length = std::min(t.length, cut - t.start);
+}
+
+void SimPlatform::SetPointerVisible(bool visible) {
+  if (visible == pointerVisible_) return;
+  pointerVisible_ = visible;
+  Log(visible ? "pointer shown" : "pointer hidden");
+}
+
+void SimPlatform::ConfinePointer(PointerBounds bounds) {
+  bounds_ = bounds;
+  MovePointer(mouse_.x, mouse_.y);
+}
+
+void SimPlatform::ModeSelected(int mode) { Log("mode " + std::to_string(mode)); }
+
+void SimPlatform::TextPrinted(int row, int column, std::string_view cp437) {
+  Log("print " + std::to_string(row) + " " + std::to_string(column) + " " + Cp437ToUtf8(cp437));
+}
+
+void SimPlatform::ErrorReported(int number, std::string_view place) {
+  Log("error " + std::to_string(number) + " " + std::string(place));
+}
+
+void SimPlatform::Ended() { Log("end"); }
+
+void SimPlatform::Log(std::string event) {
+  events_.push_back({now_ / kCyclesPerTick - startTick_, std::move(event)});
+}
+
+std::string TextScreenLines(const Display& display) {
+  std::string out;
+  for (int row = 0; row < kTextScreenRows; ++row) {
+    std::string_view line(reinterpret_cast<const char*>(&display.text[std::size_t(row * kTextColumns)]),
+                          kTextColumns);
+    while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.remove_suffix(1);
+    out += Cp437ToUtf8(line) + "\n";
+  }
+  return out;
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,82 @@
+// The headless platform: virtual time that moves only while the program waits, scripted input,
+// and records of the tones, the happenings and the pictures asked for.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sim/script.h"
+
+namespace platform::sim {
+
+// Thrown out of a wait once the script is done and the program has nothing left to do but wait
+// for input, or has run on for a day after the script's end: the run is over.
+struct ScriptFinished {};
+
+struct ToneRow {
+  Cycles start;  // since the start tick of the run
+  std::uint16_t divider;
+  Cycles length;
+};
+
+struct EventRow {
+  std::int64_t tick;  // whole ticks since the start tick of the run
+  std::string event;
+};
+
+class SimPlatform final : public Platform {
+ public:
+  explicit SimPlatform(Script script);
+
+  void Connect(InputSink& sink) override { sink_ = &sink; }
+  Cycles Now() override { return now_; }
+  void WaitForEvent(Cycles deadline) override;
+  void PumpEvents() override {}
+  bool IsVgaDisplay() override { return script_.settings.display; }
+  void ShowDisplay(const Display& display) override { display_ = &display; }
+  void PlayTone(const Tone& tone) override;
+  void StopTones(Cycles at) override;
+  MouseState Mouse() override { return mouse_; }
+  void SetPointerVisible(bool visible) override;
+  void ConfinePointer(PointerBounds bounds) override;
+  void ModeSelected(int mode) override;
+  void TextPrinted(int row, int column, std::string_view cp437) override;
+  void ErrorReported(int number, std::string_view place) override;
+  void Ended() override;
+
+  const std::vector<ToneRow>& Tones() const { return tones_; }
+  const std::vector<EventRow>& Events() const { return events_; }
+  // The pictures and text screens of the script's snap and text commands, by file name.
+  const std::map<std::string, Display>& Snapshots() const { return snapshots_; }
+  const std::map<std::string, std::string>& TextScreens() const { return textScreens_; }
+  bool PointerVisible() const { return pointerVisible_; }
+  // Where the run started: the start tick's first cycle.
+  Cycles StartTickCycles() const { return startTick_ * kCyclesPerTick; }
+
+ private:
+  void Perform(const Action& action);
+  void Log(std::string event);
+  void MovePointer(int x, int y);
+
+  Script script_;
+  InputSink* sink_ = nullptr;
+  const Display* display_ = nullptr;
+  Cycles start_, now_;
+  std::int64_t startTick_;
+  std::size_t next_ = 0;  // the next action to perform
+  MouseState mouse_;
+  PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  bool pointerVisible_ = false;
+  std::vector<ToneRow> tones_;
+  std::vector<EventRow> events_;
+  std::map<std::string, Display> snapshots_;
+  std::map<std::string, std::string> textScreens_;
+};
+
+// The 80×25 text screen as UTF-8 lines without trailing blanks.
+std::string TextScreenLines(const Display& display);
+
+}  // namespace platform::sim

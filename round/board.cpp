@@ -1,0 +1,62 @@
+// The game board: frames, logo, buttons, entry row, palette row and the first guess row.
+#include "round/board.h"
+
+#include <utility>
+
+#include "round/geometry.h"
+#include "round/guess_entry.h"
+#include "round/pieces.h"
+#include "round/secret_code.h"
+#include "services/cp437_text.h"
+#include "services/drawing.h"
+#include "services/screen.h"
+#include "services/sound.h"
+#include "services/time.h"
+#include "shell/logo.h"
+
+namespace rounds {
+
+using namespace services;
+
+void BoardSetUp() {
+  WorkingCode = SecretCode;
+  SetColours(15, 144);
+  RunDrawing(kLeftFrame);
+  RunDrawing(kRightFrame);
+  RunDrawing(shell::TitleLogo());
+  SetPieces();
+
+  DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);
+  DrawPiece(ButtonPiece, kButtonX, kSolutionButtonY);
+  Pause(0.1);
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);
+    if (field < kFields) Pause(0.1);
+  }
+  DrawPiece(BluePeg, LeftFieldX(1), kPaletteRowY);
+  DrawPiece(GreenPeg, LeftFieldX(2), kPaletteRowY);
+  DrawPiece(RedPeg, LeftFieldX(3), kPaletteRowY);
+  DrawPiece(MagentaPeg, LeftFieldX(4), kPaletteRowY);
+  DrawPiece(YellowPeg, LeftFieldX(5), kPaletteRowY);
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPiece(SquarePiece, GuessFieldX(field), GuessRowY(1));
+  }
+
+  LocateText(3, 7);
+  SetColours(14);
+  PrintText("<ESC> ENDE");
+  LocateText(5, 7);
+  SetColours(15);
+  PrintText(Cp437("<F10> LÖSUNG"));
+
+  // The entry row is drawn once more under a rising run of tones; it changes no pixel.
+  constexpr std::pair<int, int> kToneRun[] = {{1, 300}, {2, 110}, {3, 120}, {4, 130}, {5, 140}};
+  for (const auto& [field, frequency] : kToneRun) {
+    PlayTone(frequency, 2);
+    DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);
+    Pause(0.1);
+  }
+  StartGuessEntry();
+}
+
+}  // namespace rounds

@@ -1,0 +1,96 @@
+// The evaluation of a guess row: copy it into its row, count "Farbe" and "Pos", show them.
+#include "round/evaluation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "round/geometry.h"
+#include "round/guess_entry.h"
+#include "round/pieces.h"
+#include "services/input.h"
+#include "services/screen.h"
+#include "services/sound.h"
+#include "services/time.h"
+
+namespace rounds {
+
+int ColourCount = 0;
+int PositionCount = 0;
+
+namespace {
+using namespace services;
+
+// Each secret position counts once if its colour is anywhere in the guess.
+int ColourHits(const Code& secret, const Code& guess) {
+  return int(std::count_if(secret.begin(), secret.end(), [&](int colour) {
+    return std::find(guess.begin(), guess.end(), colour) != guess.end();
+  }));
+}
+
+int PositionHits(const Code& secret, const Code& guess) {
+  int hits = 0;
+  for (std::size_t i = 0; i < secret.size(); ++i) hits += secret[i] == guess[i];
+  return hits;
+}
+
+void OpenRow(int row) {
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPiece(SquarePiece, GuessFieldX(field), GuessRowY(row));
+    if (field < kFields) Pause(0.2);
+  }
+}
+
+void ShowScore(int row) {
+  DrawPiece(ButtonPiece, kScoreButtonX, GuessRowY(row));
+  LocateText(ScoreTextRow(row), 36);
+  PrintText("Farbe" + NumberText(ColourCount));
+  EndLine();
+  LocateText(ScoreTextRow(row), 45);
+  PrintText("Pos" + NumberText(PositionCount));
+  EndLine();
+  Pause(1);
+}
+
+// Blank cells over the entry row, then its empty squares.
+void ClearEntryRow() {
+  const std::string blanks(25, ' ');
+  for (int textRow : {19, 20, 21}) {
+    LocateText(textRow, 4);
+    PrintText(blanks);
+  }
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);
+  }
+}
+}  // namespace
+
+Score ScoreGuess(const Code& secret, const Code& guess) {
+  return {ColourHits(secret, guess), PositionHits(secret, guess)};
+}
+
+Outcome EvaluateRow(int n) {
+  if (n < kRows) OpenRow(n + 1);
+  Code guess;
+  for (std::size_t k = 0; k < guess.size(); ++k) guess[k] = int(NumberValue(FieldKeys[k]));
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPeg(guess[std::size_t(field - 1)], GuessFieldX(field), GuessRowY(n));
+    if (field < kFields) Pause(0.4);
+  }
+  // Colours are counted against the secret, positions against the board's copy of it.
+  ColourCount = ColourHits(SecretCode, guess);
+  PositionCount = 0;
+  for (int hits = PositionHits(WorkingCode, guess); PositionCount < hits;) {
+    PlayTone(200, 2);
+    ++PositionCount;
+  }
+  if (PositionCount == kFields) return Outcome::Won;
+  if (n == kRows) {
+    Pause(1);
+    return Outcome::Lost;
+  }
+  ShowScore(n);
+  ClearEntryRow();
+  return Outcome::NextRow;
+}
+
+}  // namespace rounds

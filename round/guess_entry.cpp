@@ -1,0 +1,122 @@
+// The entry of a guess: five fields, each a digit key or a click on a peg of the palette row.
+#include "round/guess_entry.h"
+
+#include <string>
+
+#include "mouse/mouse.h"
+#include "round/evaluation.h"
+#include "round/geometry.h"
+#include "round/outcome.h"
+#include "round/pieces.h"
+#include "round/solution.h"
+#include "services/cp437_text.h"
+#include "services/screen.h"
+#include "services/time.h"
+#include "shell/quit_from_round.h"
+
+namespace rounds {
+
+int RowCounter = 0;
+std::array<services::KeyString, 5> FieldKeys;
+
+namespace {
+using namespace services;
+
+struct ZoneSpec {
+  int top, left, rows, columns, character, scanCode;
+};
+
+// Cells of 8×8 pixels over the Escape button, the five palette pegs (in the palette's order:
+// blue, green, red, magenta, yellow) and the solution button.
+constexpr ZoneSpec kZones[] = {
+    {3, 5, 4, 16, 27, 7},   {52, 5, 4, 4, '1', 0},  {52, 10, 4, 4, '2', 0}, {52, 15, 4, 4, '4', 0},
+    {52, 20, 4, 4, '5', 0}, {52, 26, 4, 4, '3', 0}, {8, 5, 4, 16, 0, 68}};
+
+const KeyString kEscape = "\x1b";
+const KeyString kSolutionButton = {char(0), char(68)};
+
+void RegisterZones() {
+  for (const ZoneSpec& z : kZones) {
+    mouse::AddMouseZone(z.top, z.left, z.rows, z.columns, z.character, z.scanCode);
+  }
+}
+
+void RemoveZones() { mouse::RemoveMouseZones(mouse::MouseZoneCount()); }
+
+[[noreturn]] void EscapeSteps() {
+  DrawPiece(PressedButtonPiece, kButtonX, kEscapeButtonY);
+  LocateText(3, 7);
+  SetColours(7);
+  PrintText("<ESC> ENDE");
+  Pause(0.3);
+  LocateText(3, 7);
+  SetColours(14);
+  PrintText("<ESC> ENDE");
+  DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);
+  Pause(0.5);
+  shell::QuitFromRound();
+}
+
+// The board's own solution button: the button's feedback, then the message before the pegs.
+[[noreturn]] void SolutionSteps() {
+  RemoveZones();
+  DrawPiece(PressedButtonPiece, kButtonX, kSolutionButtonY);
+  Pause(0.3);
+  DrawPiece(ButtonPiece, kButtonX, kSolutionButtonY);
+  LocateText(5, 7);
+  SetColours(15);
+  PrintText(Cp437("<F10> LÖSUNG"));
+  PrintSolutionMessage();
+  ShowSolution();
+  EndWithSolutionShown();
+}
+
+// "3" is tested last, as yellow is in the palette row.
+void DrawChosenPeg(const KeyString& key, int field) {
+  const int x = LeftFieldX(field);
+  if (key == "1") DrawPiece(BluePeg, x, kEntryRowY);
+  else if (key == "2") DrawPiece(GreenPeg, x, kEntryRowY);
+  else if (key == "4") DrawPiece(RedPeg, x, kEntryRowY);
+  else if (key == "5") DrawPiece(MagentaPeg, x, kEntryRowY);
+  else if (key == "3") DrawPiece(YellowPeg, x, kEntryRowY);
+}
+
+void EnterRow() {
+  RegisterZones();
+  ++RowCounter;
+  for (int field = 1; field <= kFields; ++field) {
+    const std::string prompt = std::string(Cp437("Welche Farbe für Feld ")) +
+                               char('0' + field) + " ?";
+    LocateText(25, 5);
+    SetColours(15);
+    PrintText(prompt);
+    while (!mouse::PollMouseZones(mouse::MouseZoneCount())) {
+    }
+    const KeyString key = FieldKeys[std::size_t(field - 1)] = ReadKey();
+    if (field == 1 && key == kEscape) EscapeSteps();
+    if (field == 1 && key == kSolutionButton) SolutionSteps();
+    DrawChosenPeg(key, field);
+    RemoveZones();
+    if (field < kFields) RegisterZones();
+  }
+}
+}  // namespace
+
+void StartGuessEntry() {
+  RowCounter = 0;
+  mouse::ShowMousePointer();
+  mouse::SetMouseWindow(2, 3, 58, 30);
+  for (;;) {
+    EnterRow();
+    switch (EvaluateRow(RowCounter)) {
+      case Outcome::NextRow:
+        break;
+      case Outcome::Won:
+        WinSequence();
+      case Outcome::Lost:
+        SolutionEnding();
+    }
+  }
+}
+
+}  // namespace rounds

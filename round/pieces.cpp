@@ -1,0 +1,77 @@
+// The pieces' strings, each joined from its two literals, and how pieces and pegs are drawn.
+#include "round/pieces.h"
+
+#include <string>
+
+namespace rounds {
+namespace {
+struct Literals {
+  std::string_view first, second;
+};
+
+constexpr std::string_view kSquareOutline = "c15 r32 c7 d32 l32 c15 u32 f1 c7 r30 d30 l30 u30";
+
+constexpr Literals kButton{"c15 r126 c7 d32 l126 c15 u32 f1 c7 r124 d30 l124 u30",
+                           "f1 r122 c15 d28 l122 c7 u28"};
+constexpr Literals kPressedButton{"c7 r126 c15 d32 l126 c7 u32 f1 r124 d30 l124 u30",
+                                  "f1 c15 r122 c7 d28 c15 l122 u28"};
+constexpr Literals kSquare{kSquareOutline, "f1 r28 c15 d28 l28 c7 u28"};
+constexpr Literals kBlue{
+    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c1 r26 d26 l26 u26r5 d2 c0 d5 r5 p1,1"};
+constexpr Literals kGreen{
+    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c2 r26 d26 l26 u26 r5 d2 c0 d5 r5 p2,2"};
+constexpr Literals kRed{
+    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c4 r26 d26 l26 u26r5 d2 c0 d5 r5 p4,4"};
+constexpr Literals kMagenta{
+    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c5 r26 d26 l26 u26r5 d2 c0 d5 r5 p5,5"};
+constexpr Literals kYellow{
+    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c14 r26 d26 l26 u26r5 d2 c0 d5 r5 p14,14"};
+
+// Nothing between the two: the language needs no separator.
+void Set(services::DrawingVariable& piece, Literals literals) {
+  piece = std::string(literals.first).append(literals.second);
+}
+}  // namespace
+
+services::DrawingVariable ButtonPiece;
+services::DrawingVariable PressedButtonPiece;
+services::DrawingVariable SquarePiece;
+services::DrawingVariable BluePeg;
+services::DrawingVariable GreenPeg;
+services::DrawingVariable YellowPeg;
+services::DrawingVariable RedPeg;
+services::DrawingVariable MagentaPeg;
+
+void SetButtonPiece() { Set(ButtonPiece, kButton); }
+
+void SetPieces() {
+  Set(ButtonPiece, kButton);
+  Set(SquarePiece, kSquare);
+  Set(PressedButtonPiece, kPressedButton);
+  Set(BluePeg, kBlue);
+  Set(GreenPeg, kGreen);
+  Set(RedPeg, kRed);
+  Set(MagentaPeg, kMagenta);
+  Set(YellowPeg, kYellow);
+}
+
+void ResetPieces() {
+  for (services::DrawingVariable* piece : {&ButtonPiece, &PressedButtonPiece, &SquarePiece,
+                                           &BluePeg, &GreenPeg, &YellowPeg, &RedPeg, &MagentaPeg})
+    *piece = std::string();
+}
+
+void DrawPiece(const services::DrawingVariable& piece, int x, int y) {
+  services::RunDrawing("bm" + std::to_string(x) + "," + std::to_string(y) + " x" +
+                       services::DrawingRef(piece));
+}
+
+void DrawPeg(int value, int x, int y) {
+  if (value == 1) DrawPiece(BluePeg, x, y);
+  else if (value == 2) DrawPiece(GreenPeg, x, y);
+  else if (value == 4) DrawPiece(RedPeg, x, y);
+  else if (value == 5) DrawPiece(MagentaPeg, x, y);
+  else DrawPiece(YellowPeg, x, y);
+}
+
+}  // namespace rounds

@@ -1,0 +1,55 @@
+// Showing the hidden code, and the reveal that ends a round (F10 or the eleventh miss).
+#include "round/solution.h"
+
+#include <string>
+
+#include "mouse/mouse.h"
+#include "round/geometry.h"
+#include "round/pieces.h"
+#include "round/secret_code.h"
+#include "services/cp437_text.h"
+#include "services/drawing.h"
+#include "services/screen.h"
+#include "services/time.h"
+#include "shell/dot_field.h"
+#include "shell/program.h"
+
+namespace rounds {
+
+using namespace services;
+
+void ShowSolution() {
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPeg(SecretCode[std::size_t(field - 1)], LeftFieldX(field), kSolutionRowY);
+  }
+}
+
+void PrintSolutionMessage() {
+  static constexpr auto kMessage = Cp437("  DAS WÄRE ES GEWESEN !   ");
+  const std::string blanks(26, ' ');
+  const std::string_view lines[] = {blanks, kMessage, blanks};
+  int row = 19;
+  for (std::string_view line : lines) {
+    LocateText(row++, 5);
+    PrintText(line);
+  }
+  LocateText(25, 5);
+  PrintText(blanks);
+}
+
+void EndWithSolutionShown() {
+  Pause(3);
+  FloodFill(1, 1, 144);
+  shell::DotField(15, 248, 10, 468, 2);
+  Pause(2);
+  shell::EnterMainMenu();
+}
+
+void SolutionEnding() {
+  mouse::RemoveMouseZones(mouse::MouseZoneCount());
+  ShowSolution();
+  PrintSolutionMessage();
+  EndWithSolutionShown();
+}
+
+}  // namespace rounds

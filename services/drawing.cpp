@@ -1,0 +1,269 @@
+// The turtle drawing language: parses a drawing string in place and draws on the screen.
+#include "services/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+
+#include "services/drawing_fill.h"
+#include "services/drawing_variables.h"
+#include "services/screen.h"
+#include "services/system.h"
+
+namespace services {
+namespace {
+using platform::kScreenHeight;
+using platform::kScreenWidth;
+
+constexpr int kLargestNumber = 32767;
+// The game nests one level; a variable that runs itself would otherwise never end.
+constexpr int kDeepestNesting = 32;
+
+// Only the S, A and TA commands change these, and they keep their values from string to string.
+int scale = 4;        // quarters of a pixel per unit
+int turnDegrees = 0;  // counter-clockwise on the screen
+
+struct Direction {
+  char letter;
+  int dx, dy;
+};
+constexpr Direction kDirections[] = {{'U', 0, -1}, {'D', 0, 1},  {'L', -1, 0}, {'R', 1, 0},
+                                     {'E', 1, -1}, {'F', 1, 1},  {'G', -1, 1}, {'H', -1, -1}};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+bool FitsPen(int v) {
+  return v >= std::numeric_limits<std::int16_t>::min() &&
+         v <= std::numeric_limits<std::int16_t>::max();
+}
+
+// round(delta · step / steps) with halves away from zero: the pixel nearest to the exact line.
+int ShareOf(int delta, int step, int steps) {
+  const long long share = (2LL * std::abs(delta) * step + steps) / (2LL * steps);
+  return int(delta < 0 ? -share : share);
+}
+
+// The Bresenham line with both end points. Along the major axis step i lies exactly i pixels
+// from the start, so only the steps whose major coordinate is on the screen are visited.
+void DrawLine(ScreenState& screen, Point from, Point to, int colour) {
+  const int dx = to.x - from.x, dy = to.y - from.y;
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  if (steps == 0) {
+    PlotPixel(screen, from.x, from.y, colour);
+    return;
+  }
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const int origin = alongX ? from.x : from.y;
+  const int last = (alongX ? kScreenWidth : kScreenHeight) - 1;
+  const bool forwards = (alongX ? dx : dy) > 0;
+  const int firstStep = std::max(0, forwards ? -origin : origin - last);
+  const int lastStep = std::min(steps, forwards ? last - origin : origin);
+  for (int i = firstStep; i <= lastStep; ++i)
+    PlotPixel(screen, from.x + ShareOf(dx, i, steps), from.y + ShareOf(dy, i, steps), colour);
+}
+
+// Reads one drawing string from the front; anything malformed ends the program with the report
+// for `where`.
+class Reader {
+ public:
+  Reader(std::string_view text, std::source_location where) : rest_(text), where_(where) {}
+
+  [[noreturn]] void Fail() const { ReportError(where_); }
+
+  bool AtEnd() {
+    SkipBlanks();
+    return rest_.empty();
+  }
+
+  char Letter() {
+    const char letter = Upper(rest_.front());
+    rest_.remove_prefix(1);
+    return letter;
+  }
+
+  void Expect(char letter) {
+    if (rest_.empty() || Upper(rest_.front()) != letter) Fail();
+    rest_.remove_prefix(1);
+  }
+
+  // Blanks, an optional sign and decimal digits; nothing at all gives no number.
+  std::optional<int> Number() {
+    const bool hasSign = SignFollows();
+    const bool negative = hasSign && rest_.front() == '-';
+    if (hasSign) rest_.remove_prefix(1);
+    if (rest_.empty() || !IsDigit(rest_.front())) {
+      if (hasSign) Fail();
+      return std::nullopt;
+    }
+    int value = 0;
+    for (; !rest_.empty() && IsDigit(rest_.front()); rest_.remove_prefix(1)) {
+      value = value * 10 + (rest_.front() - '0');
+      if (value > kLargestNumber) Fail();
+    }
+    return negative ? -value : value;
+  }
+
+  int RequiredNumber() {
+    const std::optional<int> value = Number();
+    if (!value) Fail();
+    return *value;
+  }
+
+  int NumberWithin(int low, int high) {
+    const int value = RequiredNumber();
+    if (value < low || value > high) Fail();
+    return value;
+  }
+
+  void Comma() {
+    SkipBlanks();
+    Expect(',');
+  }
+
+  bool SignFollows() {
+    SkipBlanks();
+    return !rest_.empty() && (rest_.front() == '+' || rest_.front() == '-');
+  }
+
+  // The five-byte token after X.
+  const DrawingVariable& Reference() {
+    const DrawingVariable* variable = ResolveDrawingRef(rest_);
+    if (variable == nullptr) Fail();
+    rest_.remove_prefix(kDrawingRefSize);
+    return *variable;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
+  }
+
+  std::string_view rest_;
+  std::source_location where_;
+};
+
+// Runs drawing strings, nested through X, on the screen's pen and drawing colour.
+class Interpreter {
+ public:
+  Interpreter(ScreenState& screen, std::source_location where) : screen_(screen), where_(where) {}
+
+  void Run(std::string_view text, int depth) {
+    Reader in(text, where_);
+    bool moveOnly = false, keepPen = false;
+    while (!in.AtEnd()) {
+      const char command = in.Letter();
+      switch (command) {
+        case ',':
+        case ';':
+          continue;
+        case 'B':
+          moveOnly = true;
+          continue;
+        case 'N':
+          keepPen = true;
+          continue;
+        case 'M':
+          MoveTo(in, MoveTarget(in), moveOnly, keepPen);
+          break;
+        case 'C':
+          screen_.drawingColour = in.RequiredNumber() & 15;
+          break;
+        case 'P': {
+          const int fill = in.RequiredNumber();
+          in.Comma();
+          FillRegion(screen_, screen_.pen, fill & 15, in.RequiredNumber() & 15);
+          break;
+        }
+        case 'X': {
+          const DrawingVariable& variable = in.Reference();
+          if (depth == kDeepestNesting) in.Fail();
+          Run(variable.Content(), depth + 1);
+          break;
+        }
+        case 'S':
+          scale = in.NumberWithin(1, 255);
+          break;
+        case 'A':
+          turnDegrees = 90 * in.NumberWithin(0, 3);
+          break;
+        case 'T':
+          in.Expect('A');
+          turnDegrees = in.NumberWithin(-360, 360);
+          break;
+        default:
+          MoveTo(in, Step(in, command), moveOnly, keepPen);
+      }
+      moveOnly = keepPen = false;
+    }
+  }
+
+ private:
+  // Scaled, then turned and rounded to the nearest pixel: every relative move.
+  Point Displaced(int dx, int dy) const {
+    dx = dx * scale / 4;
+    dy = dy * scale / 4;
+    if (turnDegrees != 0) {
+      const double angle = turnDegrees * std::numbers::pi / 180;
+      const double c = std::cos(angle), s = std::sin(angle);
+      const auto turnedX = int(std::lround(dx * c + dy * s));
+      dy = int(std::lround(dy * c - dx * s));
+      dx = turnedX;
+    }
+    return {screen_.pen.x + dx, screen_.pen.y + dy};
+  }
+
+  Point Step(Reader& in, char letter) const {
+    for (const Direction& direction : kDirections) {
+      if (direction.letter != letter) continue;
+      const int count = in.Number().value_or(1);
+      return Displaced(direction.dx * count, direction.dy * count);
+    }
+    in.Fail();
+  }
+
+  // An absolute point, or a displacement when x carries a sign.
+  Point MoveTarget(Reader& in) const {
+    const bool relative = in.SignFollows();
+    const int x = in.RequiredNumber();
+    in.Comma();
+    const int y = in.RequiredNumber();
+    return relative ? Displaced(x, y) : Point{x, y};
+  }
+
+  void MoveTo(const Reader& in, Point target, bool moveOnly, bool keepPen) {
+    // The pen is a pair of 16-bit numbers: a move beyond them is a number too large.
+    if (!FitsPen(target.x) || !FitsPen(target.y)) in.Fail();
+    if (!moveOnly) DrawLine(screen_, screen_.pen, target, screen_.drawingColour);
+    if (!keepPen) screen_.pen = target;
+  }
+
+  ScreenState& screen_;
+  std::source_location where_;
+};
+}  // namespace
+
+void RunDrawing(std::string_view commands, std::source_location where) {
+  CheckPoint();
+  Interpreter(MutableScreen(), where).Run(commands, 0);
+}
+
+void FloodFill(double x, double y, std::optional<int> fill, std::optional<int> border) {
+  CheckPoint();
+  ScreenState& screen = MutableScreen();
+  const int fillColour = fill.value_or(screen.foreground) & 15;
+  const int borderColour = border.value_or(fillColour) & 15;
+  // Halves go to the even neighbour, as with every number argument of the screen.
+  screen.pen = {int(std::nearbyint(x)), int(std::nearbyint(y))};
+  FillRegion(screen, screen.pen, fillColour, borderColour);
+}
+
+void ResetDrawing() {
+  scale = 4;
+  turnDegrees = 0;
+}
+
+}  // namespace services

@@ -1,0 +1,104 @@
+// The keyboard buffer, the non-waiting key read, the F10 trap and the value of a key string.
+#include "services/input.h"
+
+#include <cctype>
+#include <deque>
+
+#include "services/input_state.h"
+#include "services/screen.h"
+#include "services/system.h"
+
+namespace services {
+namespace {
+struct KeyWord {
+  std::uint8_t character, scanCode;
+};
+
+// F10 with Shift, Ctrl or Alt has a scan code of its own; the trap takes them all.
+bool IsF10(std::uint8_t character, std::uint8_t scanCode) {
+  return character == 0 && (scanCode == kF10Scan || scanCode == 93 || scanCode == 103 ||
+                            scanCode == 113);
+}
+
+class Keyboard final : public platform::InputSink {
+ public:
+  void KeyPressed(std::uint8_t character, std::uint8_t scanCode) override {
+    if (trapState != TrapState::Off && IsF10(character, scanCode)) {
+      trapPending = true;
+    } else if (buffer.size() < kKeyboardCapacity) {
+      buffer.push_back({character, scanCode});
+    }
+  }
+  void BreakRequested() override { breakPending = true; }
+
+  std::deque<KeyWord> buffer;
+  TrapState trapState = TrapState::Off;
+  bool trapPending = false;
+  TrapHandler handler = nullptr;
+  bool breakPending = false;
+};
+
+Keyboard keyboard;
+}  // namespace
+
+void ResetInput() { keyboard = Keyboard{}; }
+platform::InputSink& InputReceiver() { return keyboard; }
+bool BreakPending() { return keyboard.breakPending; }
+
+KeyString ReadKey() {
+  CheckPoint();
+  // The game polls in tight loops; a poll that finds nothing blocks until input arrives, which
+  // looks to the loop as if it had polled until then, but costs no processor time.
+  if (keyboard.buffer.empty()) AwaitInput();
+  if (keyboard.buffer.empty()) return {};
+  const KeyWord key = keyboard.buffer.front();
+  keyboard.buffer.pop_front();
+  if (key.character != 0) return KeyString(1, char(key.character));
+  return KeyString{char(0), char(key.scanCode)};
+}
+
+bool KeyWaiting() { return !keyboard.buffer.empty(); }
+
+void ReplaceKeyboardBuffer(std::uint8_t character, std::uint8_t scanCode) {
+  keyboard.buffer.assign(1, {character, scanCode});
+}
+
+void AwaitInput() {
+  PresentScreen();
+  ThePlatform().WaitForEvent(platform::kNoDeadline);
+}
+
+void ArmKeyTrap(TrapHandler handler) {
+  CheckPoint();
+  keyboard.handler = handler;
+  keyboard.trapState = TrapState::Armed;
+}
+
+void CheckTrap() {
+  // Once the program has gone back to the text screen on its way out, the trap is not acted on.
+  if (Screen().mode != kGraphicsMode) return;
+  if (keyboard.trapState != TrapState::Armed || !keyboard.trapPending) return;
+  keyboard.trapPending = false;
+  keyboard.trapState = TrapState::Running;
+  keyboard.handler();
+  keyboard.trapState = TrapState::Armed;
+}
+
+TrapState KeyTrapState() { return keyboard.trapState; }
+bool KeyTrapPending() { return keyboard.trapPending; }
+
+long NumberValue(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long value = 0;
+  constexpr long kLimit = 100'000'000'000'000'000;  // far beyond any key string
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value < kLimit;
+       ++i) {
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace services

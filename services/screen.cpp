@@ -1,0 +1,166 @@
+// The screen: text and graphics modes, palette, foreground colour, pen, pixels and the text grid.
+#include "services/screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/font.h"
+#include "services/system.h"
+
+namespace services {
+namespace {
+using platform::kScreenWidth;
+using platform::kTextColumns;
+constexpr int kCellHeight = 16;
+constexpr int kScrollRows = 29;  // rows 1…29 scroll on the graphics screen; row 30 stays
+
+ScreenState state;
+
+void Changed() { ++state.display.version; }
+
+void OpenGraphics() {
+  state.mode = kGraphicsMode;
+  state.display.mode = platform::Display::Mode::Graphics;
+  state.display.pixels.fill(0);
+  state.display.palette = platform::kDefaultPalette;
+  state.cursorRow = state.cursorColumn = 1;
+  state.foreground = 15;
+  state.drawingColour = 15;
+  state.pen = kScreenCentre;
+  Changed();
+}
+
+void OpenText() {
+  state.mode = kTextMode;
+  state.display.mode = platform::Display::Mode::Text;
+  state.display.text.fill(' ');
+  state.display.palette = platform::kDefaultPalette;
+  state.cursorRow = state.cursorColumn = 1;
+  state.foreground = 7;
+  Changed();
+}
+
+// Rounds half to even, as the number arguments of the screen operations are.
+int Round(double v) { return int(std::nearbyint(v)); }
+
+void NewLine() {
+  state.cursorColumn = 1;
+  if (state.mode == kGraphicsMode) {
+    if (state.cursorRow < kScrollRows) {
+      ++state.cursorRow;
+      return;
+    }
+    auto& px = state.display.pixels;
+    constexpr int kRowPixels = kScreenWidth * kCellHeight;
+    std::copy(px.begin() + kRowPixels, px.begin() + kScrollRows * kRowPixels, px.begin());
+    std::fill_n(px.begin() + (kScrollRows - 1) * kRowPixels, kRowPixels, std::uint8_t(0));
+    state.cursorRow = kScrollRows;
+  } else {
+    if (state.cursorRow < platform::kTextScreenRows) {
+      ++state.cursorRow;
+      return;
+    }
+    auto& text = state.display.text;
+    std::copy(text.begin() + kTextColumns, text.end(), text.begin());
+    std::fill(text.end() - kTextColumns, text.end(), std::uint8_t(' '));
+  }
+  Changed();
+}
+
+void PutCharacter(std::uint8_t code) {
+  if (state.mode == kGraphicsMode) {
+    const Glyph& glyph = GlyphOf(code);
+    const int left = (state.cursorColumn - 1) * 8, top = (state.cursorRow - 1) * kCellHeight;
+    const auto ink = std::uint8_t(state.foreground);
+    for (int row = 0; row < kCellHeight; ++row) {
+      std::uint8_t* line = &state.display.Pixel(left, top + row);
+      for (int bit = 0; bit < 8; ++bit) line[bit] = (glyph[row] & (0x80 >> bit)) ? ink : 0;
+    }
+  } else {
+    state.display.text[std::size_t((state.cursorRow - 1) * kTextColumns + state.cursorColumn - 1)] =
+        code;
+  }
+  Changed();
+  if (++state.cursorColumn > kTextColumns) NewLine();
+}
+}  // namespace
+
+const ScreenState& Screen() { return state; }
+ScreenState& MutableScreen() { return state; }
+
+void ResetScreen() {
+  state = ScreenState{};
+  OpenText();
+}
+
+void PresentScreen() { ThePlatform().ShowDisplay(state.display); }
+
+// The colour switch and the active page have one value on these screens; they are accepted
+// for the calls that name them.
+void SetScreenMode(int mode, std::optional<int>, std::optional<int>, std::source_location where) {
+  CheckPoint();
+  if (mode != kTextMode && mode != kGraphicsMode) ReportError(where);
+  if (mode == state.mode) return;
+  if (mode == kGraphicsMode) {
+    OpenGraphics();
+  } else {
+    OpenText();
+  }
+  ThePlatform().ModeSelected(mode);
+  PresentScreen();
+}
+
+void ClearScreen() {
+  CheckPoint();
+  if (state.mode == kGraphicsMode) {
+    state.display.pixels.fill(0);
+    state.pen = kScreenCentre;
+  } else {
+    state.display.text.fill(' ');
+  }
+  state.cursorRow = state.cursorColumn = 1;
+  Changed();
+}
+
+void SetColours(std::optional<int> foreground, std::optional<int> background) {
+  CheckPoint();
+  if (foreground) state.foreground = *foreground & 15;
+  if (background && state.mode == kGraphicsMode) {
+    state.display.palette[0] = std::uint8_t(*background & 63);
+    Changed();
+  }
+}
+
+void SetPixel(double x, double y, std::optional<int> colour) {
+  CheckPoint();
+  state.pen = {Round(x), Round(y)};
+  PlotPixel(state, state.pen.x, state.pen.y, colour.value_or(state.foreground));
+}
+
+void LocateText(int row, int column, std::source_location where) {
+  CheckPoint();
+  if (row < 1 || row > state.TextRows() || column < 1 || column > kTextColumns) {
+    ReportError(where);
+  }
+  state.cursorRow = row;
+  state.cursorColumn = column;
+}
+
+void PrintText(std::string_view cp437) {
+  CheckPoint();
+  const auto length = int(cp437.size());
+  if (length <= kTextColumns && state.cursorColumn + length - 1 > kTextColumns) NewLine();
+  ThePlatform().TextPrinted(state.cursorRow, state.cursorColumn, cp437);
+  for (char c : cp437) PutCharacter(std::uint8_t(c));
+}
+
+void EndLine() {
+  CheckPoint();
+  NewLine();
+}
+
+std::string NumberText(long value) {
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+}
+
+}  // namespace services

@@ -1,0 +1,69 @@
+// The services' link to the platform, the check point, and the one way out of the program.
+#include "services/system.h"
+
+#include <string>
+
+#include "services/drawing.h"
+#include "services/input.h"
+#include "services/input_state.h"
+#include "services/screen.h"
+#include "services/sound.h"
+#include "services/sound_state.h"
+#include "services/time.h"
+
+namespace services {
+namespace {
+platform::Platform* current = nullptr;
+
+void WaitForQueuedTones() {
+  platform::Platform& p = ThePlatform();
+  while (p.Now() < ToneQueueEnd()) p.WaitForEvent(ToneQueueEnd());
+}
+
+// Queued tones finish, then the display returns to the text screen.
+void ReleaseDisplay() {
+  WaitForQueuedTones();
+  ScreenState& s = MutableScreen();
+  s.mode = kTextMode;
+  s.display.mode = platform::Display::Mode::Text;
+  s.display.palette = platform::kDefaultPalette;
+  ++s.display.version;
+  ThePlatform().ShowDisplay(s.display);
+}
+}  // namespace
+
+void Attach(platform::Platform& platform) {
+  current = &platform;
+  ResetScreen();
+  ResetInput();
+  ResetSound();
+  ResetDrawing();
+  Randomize(0);
+  platform.Connect(InputReceiver());
+}
+
+platform::Platform& ThePlatform() { return *current; }
+
+std::int16_t IsVgaDisplay() { return current->IsVgaDisplay() ? -1 : 0; }
+
+void CheckPoint() {
+  current->PumpEvents();
+  if (BreakPending()) End();
+  CheckTrap();
+}
+
+void End() {
+  ReleaseDisplay();
+  current->Ended();
+  throw ProgramEnd{0};
+}
+
+void ReportError(std::source_location where) {
+  ReleaseDisplay();
+  current->ErrorReported(5, std::string(where.file_name()) + ":" + std::to_string(where.line()));
+  current->Ended();
+  // An error is no success: the process says so in its status.
+  throw ProgramEnd{1};
+}
+
+}  // namespace services

@@ -1,0 +1,35 @@
+// The services' link to the platform, the check point, and the one way out of the program.
+#pragma once
+
+#include <cstdint>
+#include <source_location>
+
+#include "platform/platform.h"
+
+namespace services {
+
+// Thrown by End: unwinds to the program's outermost loop, which returns the status. It is no
+// std::exception and nothing else catches it.
+struct ProgramEnd {
+  int exitStatus;
+};
+
+// Starts a fresh run on `platform`: every service state takes its start value.
+void Attach(platform::Platform& platform);
+platform::Platform& ThePlatform();
+
+// The display test: -1 (all bits set, true) for a 640×480 16-colour screen, 0 otherwise.
+std::int16_t IsVgaDisplay();
+
+// Called at the start of every service operation and in every waiting loop: lets the platform
+// deliver input, ends the program on a break request and acts on the F10 trap.
+void CheckPoint();
+
+// Waits for queued tones, returns the display to text, and ends the program.
+[[noreturn]] void End();
+
+// The error report of a service called with an invalid argument (error 5), naming the
+// place of the call; then the program ends.
+[[noreturn]] void ReportError(std::source_location where);
+
+}  // namespace services

@@ -1,0 +1,34 @@
+// The whole run of the game: start-up, then the menu entered afresh after every ending.
+#include "shell/program.h"
+
+#include "mouse/mouse.h"
+#include "round/pieces.h"
+#include "round/secret_code.h"
+#include "services/system.h"
+#include "shell/main_menu.h"
+#include "shell/start_up.h"
+
+namespace shell {
+
+void EnterMainMenu() { throw MainMenuEntry{}; }
+
+int RunProgram(platform::Platform& platform) {
+  services::Attach(platform);
+  mouse::ResetMouse();
+  rounds::ResetPieces();
+  rounds::ResetSecretCode();
+  try {
+    StartUp();
+    // Each ending unwinds to here, so the stack stays flat however many rounds are played.
+    for (;;) {
+      try {
+        MainMenu();
+      } catch (const MainMenuEntry&) {
+      }
+    }
+  } catch (const services::ProgramEnd& end) {
+    return end.exitStatus;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,112 @@
+// Golden pictures: compared by decoded colour numbers and palette, never by PNG bytes.
+#include "tests/support/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sim/png_image.h"
+
+namespace test_support {
+namespace {
+namespace fs = std::filesystem;
+using platform::sim::IndexedImage;
+
+constexpr std::uint8_t kAgreeingBackground = 0, kAgreeingInk = 8, kDiffering = 15;
+
+bool UpdateRequested() {
+  const char* update = std::getenv("KNOBEL_UPDATE_GOLDEN");
+  return update != nullptr && std::string_view(update) == "1";
+}
+
+fs::path GoldenPath(std::string_view name) {
+  return fs::path(KNOBEL_GOLDEN_DIR) / (std::string(name) + ".png");
+}
+
+void Write(const fs::path& path, const platform::Display& display) {
+  fs::create_directories(path.parent_path());
+  if (!platform::sim::WriteIndexedPng(path.string(), display)) ADD_FAILURE() << "cannot write " << path;
+}
+
+// White where the pictures differ, dark grey where they agree on a drawn pixel, black elsewhere.
+std::unique_ptr<platform::Display> Difference(const IndexedImage& golden,
+                                              const platform::Display& actual) {
+  auto difference = std::make_unique<platform::Display>();
+  for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+    difference->pixels[i] = actual.pixels[i] != golden.pixels[i] ? kDiffering
+                            : actual.pixels[i] != 0             ? kAgreeingInk
+                                                                : kAgreeingBackground;
+  }
+  return difference;
+}
+
+std::string PaletteMismatch(const IndexedImage& golden, const platform::Display& actual) {
+  if (golden.palette.size() != actual.palette.size())
+    return "the golden palette has " + std::to_string(golden.palette.size()) + " entries";
+  for (std::size_t i = 0; i < actual.palette.size(); ++i) {
+    const platform::Rgb have = platform::RgbOf(actual.palette[i]), want = golden.palette[i];
+    if (have != want) {
+      return "palette entry " + std::to_string(i) + " is (" + std::to_string(have.r) + ", " +
+             std::to_string(have.g) + ", " + std::to_string(have.b) + "), golden (" +
+             std::to_string(want.r) + ", " + std::to_string(want.g) + ", " +
+             std::to_string(want.b) + ")";
+    }
+  }
+  return {};
+}
+
+std::string PixelMismatch(const IndexedImage& golden, const platform::Display& actual) {
+  std::size_t count = 0, first = 0;
+  for (std::size_t i = actual.pixels.size(); i-- > 0;) {
+    if (actual.pixels[i] == golden.pixels[i]) continue;
+    ++count;
+    first = i;
+  }
+  if (count == 0) return {};
+  const auto x = first % platform::kScreenWidth, y = first / platform::kScreenWidth;
+  return std::to_string(count) + " pixels differ, the first at (" + std::to_string(x) + ", " +
+         std::to_string(y) + "): colour " + std::to_string(actual.pixels[first]) + ", golden " +
+         std::to_string(golden.pixels[first]);
+}
+}  // namespace
+
+void ExpectMatchesGolden(const platform::Display& display, std::string_view name) {
+  const fs::path goldenPath = GoldenPath(name);
+  if (UpdateRequested()) {
+    Write(goldenPath, display);
+    std::cout << "rewrote " << goldenPath.string() << ": look at it before committing\n";
+    return;
+  }
+  const fs::path actualPath = fs::path(KNOBEL_GOLDEN_ACTUAL_DIR) / (std::string(name) + ".png");
+  const std::optional<IndexedImage> golden = platform::sim::ReadIndexedPng(goldenPath.string());
+  if (!golden) {
+    Write(actualPath, display);
+    ADD_FAILURE() << "no golden picture " << goldenPath.string() << " (the actual one is "
+                  << actualPath.string()
+                  << "); write it with KNOBEL_UPDATE_GOLDEN=1 and look at it before committing";
+    return;
+  }
+  if (golden->width != platform::kScreenWidth || golden->height != platform::kScreenHeight) {
+    ADD_FAILURE() << goldenPath.string() << " is " << golden->width << "×" << golden->height
+                  << ", not " << platform::kScreenWidth << "×" << platform::kScreenHeight;
+    return;
+  }
+  const std::string pixels = PixelMismatch(*golden, display);
+  const std::string palette = PaletteMismatch(*golden, display);
+  if (pixels.empty() && palette.empty()) return;
+  const fs::path differencePath =
+      fs::path(KNOBEL_GOLDEN_ACTUAL_DIR) / (std::string(name) + ".diff.png");
+  Write(actualPath, display);
+  Write(differencePath, *Difference(*golden, display));
+  ADD_FAILURE() << name << " differs from " << goldenPath.string() << ": "
+                << (pixels.empty() ? palette : palette.empty() ? pixels : pixels + "; " + palette)
+                << "\n  actual: " << actualPath.string()
+                << "\n  difference: " << differencePath.string();
+}
+
+}  // namespace test_support

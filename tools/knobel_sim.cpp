@@ -1,0 +1,44 @@
+// knobel-sim [--out DIR] SCRIPT: the game on the simulated platform, run by a script.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/sim_runner.h"
+
+int main(int argc, char** argv) {
+  std::string out = ".", scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (scriptPath.empty() && !arg.starts_with("--")) {
+      scriptPath = arg;
+    } else {
+      scriptPath.clear();
+      break;
+    }
+  }
+  if (scriptPath.empty()) {
+    std::fprintf(stderr, "usage: knobel-sim [--out DIR] SCRIPT\n");
+    return 2;
+  }
+  std::ifstream in(scriptPath, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "knobel-sim: cannot read %s\n", scriptPath.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(text.str()));
+    tools::WriteOutputs(*run.platform, out);
+  } catch (const platform::sim::ScriptError& error) {
+    std::fprintf(stderr, "knobel-sim: %s: %s\n", scriptPath.c_str(), error.what());
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "knobel-sim: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

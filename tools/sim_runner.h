@@ -1,0 +1,27 @@
+// Runs the unchanged game on the simulated platform under a script and writes what it recorded.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sim/sim_platform.h"
+
+namespace tools {
+
+struct SimRun {
+  std::unique_ptr<platform::sim::SimPlatform> platform;
+  bool programEnded = false;  // the program ended (else the script ran out first)
+  int exitStatus = 0;         // of the program, when it ended
+};
+
+SimRun RunScript(platform::sim::Script script);
+
+// tones.tsv, events.tsv and the snapshots of the run, into `dir`.
+void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesystem::path& dir);
+
+// The two logs as the files hold them.
+std::string TonesTable(const platform::sim::SimPlatform& platform);
+std::string EventsTable(const platform::sim::SimPlatform& platform);
+
+}  // namespace tools
