@@ -34,6 +34,7 @@ SimRun RunScript(platform::sim::Script script) {
   try {
     run.exitStatus = shell::RunProgram(*run.platform);
     run.programEnded = true;
+    run.platform->FinishScript();
   } catch (const platform::sim::ScriptFinished&) {
   }
   return run;

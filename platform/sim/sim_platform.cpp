@@ -39,6 +39,13 @@ void SimPlatform::WaitForEvent(Cycles deadline) {
   now_ = std::max(now_, deadline);
 }
 
+void SimPlatform::FinishScript() {
+  for (; next_ < script_.actions.size(); ++next_) {
+    const Action& action = script_.actions[next_];
+    if (action.kind == Action::Kind::Snap || action.kind == Action::Kind::Text) Perform(action);
+  }
+}
+
 void SimPlatform::Perform(const Action& action) {
   using Kind = Action::Kind;
   switch (action.kind) {

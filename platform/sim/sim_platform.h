@@ -47,6 +47,10 @@ class SimPlatform final : public Platform {
   void ErrorReported(int number, std::string_view place) override;
   void Ended() override;
 
+  // After the program has ended: the script's remaining snap and text commands record the
+  // final picture and text screen; its input goes nowhere.
+  void FinishScript();
+
   const std::vector<ToneRow>& Tones() const { return tones_; }
   const std::vector<EventRow>& Events() const { return events_; }
   // The pictures and text screens of the script's snap and text commands, by file name.
