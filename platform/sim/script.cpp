@@ -110,6 +110,7 @@ class Parser {
 
   void TimedAction(std::string_view name, const std::vector<std::string_view>& w) {
     using Kind = Action::Kind;
+    actionSeen_ = true;
     if (name == "wait") {
       Arity(w, 1);
       const auto seconds = Number(w[1]);

@@ -1,0 +1,107 @@
+// The runner's script format: settings, timed actions, key names, and the lines it refuses.
+#include <gtest/gtest.h>
+
+#include "platform/sim/script.h"
+
+namespace {
+
+using platform::kCyclesPerSecond;
+using platform::kCyclesPerTick;
+using platform::sim::Action;
+using platform::sim::ParseScript;
+using platform::sim::ScriptError;
+using Kind = Action::Kind;
+
+TEST(Script, SettingsHaveDefaultsAndMayBeChanged) {
+  const auto defaults = ParseScript("# nothing\n\n").settings;
+  EXPECT_EQ(defaults, platform::sim::Settings{});
+  EXPECT_EQ(defaults.clockSeconds, 43200);
+  const auto s =
+      ParseScript("clock 3600.5\ndisplay none\nmouse none\naudio none\nwait 1\n").settings;
+  EXPECT_EQ(s.clockSeconds, 3600.5);
+  EXPECT_FALSE(s.display);
+  EXPECT_FALSE(s.mouse);
+  EXPECT_FALSE(s.audio);
+}
+
+TEST(Script, ActionsHappenAtTheTimeTheWaitsBeforeThemReached) {
+  const auto script = ParseScript(
+      "key F2   # a comment\n"
+      "wait 0.5\n"
+      "click 10 20\n"
+      "type a 1\n"
+      "wait 2\n"
+      "snap board.png\n"
+      "text screen.txt\n"
+      "down\nup\nmove 639 479\nbreak\n");
+  const platform::Cycles half = kCyclesPerSecond / 2;
+  const std::vector<std::pair<Kind, platform::Cycles>> expected = {
+      {Kind::Key, 0},
+      {Kind::Move, half},
+      {Kind::Down, half},
+      {Kind::Up, half + kCyclesPerTick},  // a click holds the button for one tick
+      {Kind::Key, half + kCyclesPerTick},
+      {Kind::Key, half + kCyclesPerTick},
+      {Kind::Key, half + kCyclesPerTick},
+      {Kind::Snap, half + kCyclesPerTick + 2 * kCyclesPerSecond},
+      {Kind::Text, half + kCyclesPerTick + 2 * kCyclesPerSecond},
+      {Kind::Down, half + kCyclesPerTick + 2 * kCyclesPerSecond},
+      {Kind::Up, half + kCyclesPerTick + 2 * kCyclesPerSecond},
+      {Kind::Move, half + kCyclesPerTick + 2 * kCyclesPerSecond},
+      {Kind::Break, half + kCyclesPerTick + 2 * kCyclesPerSecond},
+  };
+  ASSERT_EQ(script.actions.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(script.actions[i].kind, expected[i].first) << i;
+    EXPECT_EQ(script.actions[i].at, expected[i].second) << i;
+  }
+  EXPECT_EQ(script.actions[0].line, 1);
+  EXPECT_EQ(script.actions[1].x, 10);
+  EXPECT_EQ(script.actions[1].y, 20);
+  EXPECT_EQ(script.actions[5].key, (platform::KeyCode{' ', 57}));
+  EXPECT_EQ(script.actions[7].file, "board.png");
+  EXPECT_EQ(script.length, script.actions.back().at);
+}
+
+TEST(Script, KeyNamesGiveThePcKeyCodes) {
+  struct Case {
+    std::string_view name;
+    platform::KeyCode code;
+  } cases[] = {{"F1", {0, 59}},   {"F10", {0, 68}},    {"F11", {0, 133}}, {"F12", {0, 134}},
+               {"ESC", {27, 1}},  {"SPACE", {32, 57}}, {"ENTER", {13, 28}}, {"TAB", {9, 15}},
+               {"BACKSPACE", {8, 14}}, {"KP0", {'0', 82}}, {"KP5", {'5', 76}}, {"KP9", {'9', 73}},
+               {"1", {'1', 2}},   {"5", {'5', 6}},     {"a", {'a', 30}},  {"A", {'A', 30}},
+               {"?", {'?', 53}},  {"|", {'|', 43}}};
+  for (const Case& c : cases) {
+    const auto script = ParseScript("key " + std::string(c.name));
+    ASSERT_EQ(script.actions.size(), 1u) << c.name;
+    EXPECT_EQ(script.actions[0].key, c.code) << c.name;
+  }
+}
+
+TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
+  struct Case {
+    std::string_view text;
+    int line;
+  } cases[] = {
+      {"wait 1\njump 3", 2},         {"key F13", 1},        {"key F0", 1},
+      {"key F01", 1},                {"key KP10", 1},       {"key", 1},
+      {"key F1 F2", 1},              {"wait -1", 1},        {"wait x", 1},
+      {"wait 1\nclock 5", 2},        {"clock 86400", 1},    {"display ega", 1},
+      {"mouse yes", 1},              {"move 640 0", 1},     {"move 1.5 2", 1},
+      {"click 3", 1},                {"snap a.txt", 1},     {"snap ../a.png", 1},
+      {"text x.png", 1},             {"down now", 1},       {"type", 1},
+      {"\n\n  audio present\nbreak 1", 4},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseScript(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line, c.line) << c.text;
+      EXPECT_TRUE(std::string(e.what()).starts_with("line " + std::to_string(c.line) + ": "));
+    }
+  }
+}
+
+}  // namespace
