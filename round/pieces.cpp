@@ -16,12 +16,12 @@ constexpr Literals kButton{"c15 r126 c7 d32 l126 c15 u32 f1 c7 r124 d30 l124 u30
 constexpr Literals kPressedButton{"c7 r126 c15 d32 l126 c7 u32 f1 r124 d30 l124 u30",
                                   "f1 c15 r122 c7 d28 c15 l122 u28"};
 constexpr Literals kSquare{kSquareOutline, "f1 r28 c15 d28 l28 c7 u28"};
-constexpr Literals kBlue{
-    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c1 r26 d26 l26 u26r5 d2 c0 d5 r5 p1,1"};
-constexpr Literals kGreen{
-    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c2 r26 d26 l26 u26 r5 d2 c0 d5 r5 p2,2"};
-constexpr Literals kRed{
-    kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c4 r26 d26 l26 u26r5 d2 c0 d5 r5 p4,4"};
+constexpr Literals kBlue{kSquareOutline,
+                         "f1 r28 c15 d28 l28 c7 u28 d1 r1 c1 r26 d26 l26 u26r5 d2 c0 d5 r5 p1,1"};
+constexpr Literals kGreen{kSquareOutline,
+                          "f1 r28 c15 d28 l28 c7 u28 d1 r1 c2 r26 d26 l26 u26 r5 d2 c0 d5 r5 p2,2"};
+constexpr Literals kRed{kSquareOutline,
+                        "f1 r28 c15 d28 l28 c7 u28 d1 r1 c4 r26 d26 l26 u26r5 d2 c0 d5 r5 p4,4"};
 constexpr Literals kMagenta{
     kSquareOutline, "f1 r28 c15 d28 l28 c7 u28 d1 r1 c5 r26 d26 l26 u26r5 d2 c0 d5 r5 p5,5"};
 constexpr Literals kYellow{
@@ -42,7 +42,9 @@ services::DrawingVariable YellowPeg;
 services::DrawingVariable RedPeg;
 services::DrawingVariable MagentaPeg;
 
-void SetButtonPiece() { Set(ButtonPiece, kButton); }
+void SetButtonPiece() {
+  Set(ButtonPiece, kButton);
+}
 
 void SetPieces() {
   Set(ButtonPiece, kButton);
@@ -66,12 +68,19 @@ void DrawPiece(const services::DrawingVariable& piece, int x, int y) {
                        services::DrawingRef(piece));
 }
 
+namespace {
+// In the order 1, 2, 4, 5: 3 falls through to yellow with every value outside 1…5.
+const services::DrawingVariable& PegOf(int value) {
+  if (value == 1) return BluePeg;
+  if (value == 2) return GreenPeg;
+  if (value == 4) return RedPeg;
+  if (value == 5) return MagentaPeg;
+  return YellowPeg;
+}
+}  // namespace
+
 void DrawPeg(int value, int x, int y) {
-  if (value == 1) DrawPiece(BluePeg, x, y);
-  else if (value == 2) DrawPiece(GreenPeg, x, y);
-  else if (value == 4) DrawPiece(RedPeg, x, y);
-  else if (value == 5) DrawPiece(MagentaPeg, x, y);
-  else DrawPiece(YellowPeg, x, y);
+  DrawPiece(PegOf(value), x, y);
 }
 
 }  // namespace rounds

@@ -19,10 +19,23 @@ using namespace services;
 int DrawColour() { return int(Floor(5 * Random() + 1)); }
 }  // namespace
 
+void DrawHardCode(Code& code) {
+  for (int& position : code) position = DrawColour();
+}
+
+// Only the position being drawn is drawn again, until it differs from all before it.
+void DrawEasyCode(Code& code) {
+  for (auto position = code.begin(); position != code.end(); ++position) {
+    do {
+      *position = DrawColour();
+    } while (std::find(code.begin(), position, *position) != position);
+  }
+}
+
 void MakeHardCode() {
   PlayTone(300, 4);
   Randomize(TimeOfDay());
-  for (int& position : SecretCode) position = DrawColour();
+  DrawHardCode(SecretCode);
   ClearScreen();
   BoardSetUp();
 }
@@ -30,13 +43,7 @@ void MakeHardCode() {
 void MakeEasyCode() {
   PlayTone(100, 2);
   Randomize(TimeOfDay());
-  // Only the position being drawn is drawn again; the code is overwritten in place, so a
-  // reveal in between shows the new positions beside the old ones.
-  for (auto position = SecretCode.begin(); position != SecretCode.end(); ++position) {
-    do {
-      *position = DrawColour();
-    } while (std::find(SecretCode.begin(), position, *position) != position);
-  }
+  DrawEasyCode(SecretCode);
   ClearScreen();
   BoardSetUp();
 }

@@ -18,6 +18,11 @@ extern Code WorkingCode;
 // "SCHWER": each position drawn on its own. Continues into the board.
 [[noreturn]] void MakeHardCode();
 
+// The draws themselves, from the random source as it was seeded. Each position is written as
+// it is drawn, so a reveal in between shows the new positions beside the old ones.
+void DrawEasyCode(Code& code);
+void DrawHardCode(Code& code);
+
 void ResetSecretCode();
 
 }  // namespace rounds

@@ -30,12 +30,18 @@ struct Direction {
   char letter;
   int dx, dy;
 };
-constexpr Direction kDirections[] = {{'U', 0, -1}, {'D', 0, 1},  {'L', -1, 0}, {'R', 1, 0},
-                                     {'E', 1, -1}, {'F', 1, 1},  {'G', -1, 1}, {'H', -1, -1}};
+constexpr Direction kDirections[] = {{'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
+                                     {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1}};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 bool FitsPen(int v) {
   return v >= std::numeric_limits<std::int16_t>::min() &&
          v <= std::numeric_limits<std::int16_t>::max();
@@ -180,7 +186,7 @@ class Interpreter {
         }
         case 'X': {
           const DrawingVariable& variable = in.Reference();
-          if (depth == kDeepestNesting) in.Fail();
+          if (depth == 31) in.Fail();
           Run(variable.Content(), depth + 1);
           break;
         }

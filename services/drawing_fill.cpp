@@ -14,7 +14,9 @@ struct Span {
   int y, left, right;
 };
 
-std::uint8_t* Row(ScreenState& screen, int y) { return &screen.display.Pixel(0, y); }
+std::uint8_t* Row(ScreenState& screen, int y) {
+  return &screen.display.Pixel(0, y);
+}
 
 // One seed for each run of pixels in left…right of row y that are not of the border colour.
 void SeedRuns(const std::uint8_t* row, int y, const Span& span, std::uint8_t border,
@@ -50,7 +52,8 @@ void FillRegion(ScreenState& screen, Point start, int fill, int border) {
     std::fill(row + span.left, row + span.right + 1, mark);
     spans.push_back(span);
     if (seed.y > 0) SeedRuns(Row(screen, seed.y - 1), seed.y - 1, span, mark, seeds);
-    if (seed.y < kScreenHeight - 1) SeedRuns(Row(screen, seed.y + 1), seed.y + 1, span, mark, seeds);
+    if (seed.y < kScreenHeight - 1)
+      SeedRuns(Row(screen, seed.y + 1), seed.y + 1, span, mark, seeds);
   }
   for (const Span& span : spans)
     std::fill(Row(screen, span.y) + span.left, Row(screen, span.y) + span.right + 1,

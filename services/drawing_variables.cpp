@@ -26,7 +26,9 @@ DrawingVariable::DrawingVariable() : id_(++TheRegistry().lastId) {
   TheRegistry().byId.emplace(id_, this);
 }
 
-DrawingVariable::~DrawingVariable() { TheRegistry().byId.erase(id_); }
+DrawingVariable::~DrawingVariable() {
+  TheRegistry().byId.erase(id_);
+}
 
 DrawingVariable& DrawingVariable::operator=(std::string content) {
   content_ = std::move(content);

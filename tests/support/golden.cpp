@@ -30,7 +30,8 @@ fs::path GoldenPath(std::string_view name) {
 
 void Write(const fs::path& path, const platform::Display& display) {
   fs::create_directories(path.parent_path());
-  if (!platform::sim::WriteIndexedPng(path.string(), display)) ADD_FAILURE() << "cannot write " << path;
+  if (!platform::sim::WriteIndexedPng(path.string(), display))
+    ADD_FAILURE() << "cannot write " << path;
 }
 
 // White where the pictures differ, dark grey where they agree on a drawn pixel, black elsewhere.
@@ -39,8 +40,8 @@ std::unique_ptr<platform::Display> Difference(const IndexedImage& golden,
   auto difference = std::make_unique<platform::Display>();
   for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
     difference->pixels[i] = actual.pixels[i] != golden.pixels[i] ? kDiffering
-                            : actual.pixels[i] != 0             ? kAgreeingInk
-                                                                : kAgreeingBackground;
+                            : actual.pixels[i] != 0              ? kAgreeingInk
+                                                                 : kAgreeingBackground;
   }
   return difference;
 }
@@ -104,7 +105,9 @@ void ExpectMatchesGolden(const platform::Display& display, std::string_view name
   Write(actualPath, display);
   Write(differencePath, *Difference(*golden, display));
   ADD_FAILURE() << name << " differs from " << goldenPath.string() << ": "
-                << (pixels.empty() ? palette : palette.empty() ? pixels : pixels + "; " + palette)
+                << (pixels.empty()    ? palette
+                    : palette.empty() ? pixels
+                                      : pixels + "; " + palette)
                 << "\n  actual: " << actualPath.string()
                 << "\n  difference: " << differencePath.string();
 }

@@ -1,0 +1,50 @@
+// SIGINT and SIGTERM as break requests, noticed at once however the program is waiting.
+#include "platform/sdl/break_signals.h"
+
+#include <chrono>
+
+#include <pthread.h>
+
+namespace platform::sdl {
+
+BreakSignals::BreakSignals(std::function<void()> wake) : wake_(std::move(wake)) {
+  sigemptyset(&signals_);
+  sigaddset(&signals_, SIGINT);
+  sigaddset(&signals_, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals_, &previousMask_);
+  watcher_ = std::thread([this] { Watch(); });
+}
+
+BreakSignals::~BreakSignals() {
+  stopping_ = true;
+  pthread_kill(watcher_.native_handle(), SIGTERM);
+  watcher_.join();
+  pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+}
+
+void BreakSignals::Watch() {
+  for (;;) {
+    int signal = 0;
+    sigwait(&signals_, &signal);
+    if (stopping_) return;
+    {
+      std::lock_guard lock(mutex_);
+      pending_ = true;
+    }
+    requested_.notify_all();
+    wake_();
+  }
+}
+
+void BreakSignals::SleepUntil(Nanoseconds until) {
+  const std::chrono::steady_clock::time_point deadline{std::chrono::nanoseconds(until)};
+  std::unique_lock lock(mutex_);
+  requested_.wait_until(lock, deadline, [this] { return Pending(); });
+}
+
+void BreakSignals::Sleep() {
+  std::unique_lock lock(mutex_);
+  requested_.wait(lock, [this] { return Pending(); });
+}
+
+}  // namespace platform::sdl

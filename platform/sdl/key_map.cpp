@@ -1,0 +1,86 @@
+// This keyboard's keys as PC key words: the character code and the scan code of each key.
+#include "platform/sdl/key_map.h"
+
+#include <array>
+
+namespace platform::sdl {
+
+namespace {
+
+struct NamedKey {
+  SDL_Scancode scancode;
+  KeyCode key;
+};
+constexpr std::array<NamedKey, 16> kNamedKeys = {{
+    {SDL_SCANCODE_ESCAPE, kEscapeKey},
+    {SDL_SCANCODE_RETURN, kEnterKey},
+    {SDL_SCANCODE_KP_ENTER, kEnterKey},
+    {SDL_SCANCODE_TAB, kTabKey},
+    {SDL_SCANCODE_BACKSPACE, kBackspaceKey},
+    {SDL_SCANCODE_SPACE, kSpaceKey},
+    {SDL_SCANCODE_UP, {0, 72}},
+    {SDL_SCANCODE_DOWN, {0, 80}},
+    {SDL_SCANCODE_LEFT, {0, 75}},
+    {SDL_SCANCODE_RIGHT, {0, 77}},
+    {SDL_SCANCODE_HOME, {0, 71}},
+    {SDL_SCANCODE_END, {0, 79}},
+    {SDL_SCANCODE_PAGEUP, {0, 73}},
+    {SDL_SCANCODE_PAGEDOWN, {0, 81}},
+    {SDL_SCANCODE_INSERT, {0, 82}},
+    {SDL_SCANCODE_DELETE, {0, 83}},
+}};
+
+// Alt with a digit of the main row gives an extended code of its own: 120 for 1 … 129 for 0.
+constexpr std::uint8_t kFirstAltDigitScanCode = 120;
+
+// A PC ranks Alt above Ctrl above Shift when several are held.
+Modifier ModifierOf(std::uint16_t mod) {
+  if (mod & KMOD_ALT) return Modifier::Alt;
+  if (mod & KMOD_CTRL) return Modifier::Ctrl;
+  if (mod & KMOD_SHIFT) return Modifier::Shift;
+  return Modifier::None;
+}
+
+std::optional<KeyCode> Letter(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
+  if (keycode < SDLK_a || keycode > SDLK_z) return {};
+  // The scan code is that of the place, which a US layout names by the same letter.
+  const std::uint8_t scanCode = *ScanCodeOfCharacter(char('a' + (scancode - SDL_SCANCODE_A)));
+  const int letter = keycode - SDLK_a;
+  switch (ModifierOf(mod)) {
+    case Modifier::Alt:
+      return KeyCode{0, scanCode};
+    case Modifier::Ctrl:
+      return KeyCode{std::uint8_t(1 + letter), scanCode};
+    default:
+      const bool upper = bool(mod & KMOD_SHIFT) != bool(mod & KMOD_CAPS);
+      return KeyCode{std::uint8_t((upper ? 'A' : 'a') + letter), scanCode};
+  }
+}
+
+// SDL counts both digit rows from 1 to 9 and puts 0 last.
+int DigitAt(int place) { return (place + 1) % 10; }
+
+std::optional<KeyCode> MainRowDigit(int place, std::uint16_t mod) {
+  if (ModifierOf(mod) == Modifier::Alt)
+    return KeyCode{0, std::uint8_t(kFirstAltDigitScanCode + place)};
+  const char digit = char('0' + DigitAt(place));
+  return KeyCode{std::uint8_t(digit), *ScanCodeOfCharacter(digit)};
+}
+
+}  // namespace
+
+std::optional<KeyCode> KeyCodeOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
+    return FunctionKey(1 + scancode - SDL_SCANCODE_F1, ModifierOf(mod));
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return Letter(scancode, keycode, mod);
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
+    return MainRowDigit(scancode - SDL_SCANCODE_1, mod);
+  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0)
+    return KeypadDigit(DigitAt(scancode - SDL_SCANCODE_KP_1));
+  for (const NamedKey& named : kNamedKeys)
+    if (named.scancode == scancode) return named.key;
+  return {};
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,175 @@
+// The window that shows the picture: integer scale, letterbox, frame pacing, pointer.
+#include "platform/sdl/picture_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "platform/sdl/quiet_standard_error.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+
+Nanoseconds RefreshPeriod(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+                     mode.refresh_rate > 0;
+  return kNanosecondsPerSecond / (known ? mode.refresh_rate : kFallbackRefreshHz);
+}
+
+bool ShowsAPerson(std::string_view videoDriver) {
+  return videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
+}
+
+// Writes the picture through the palette into a surface of Pixel-sized pixels, each picture
+// pixel a scale × scale block; one window row is expanded, its copies are memcpy'd.
+template <typename Pixel>
+void DrawPicture(SDL_Surface& surface, const Display& display, const Viewport& viewport) {
+  std::array<Pixel, 16> colours;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const Rgb rgb = RgbOf(display.palette[i]);
+    colours[i] = Pixel(SDL_MapRGB(surface.format, rgb.r, rgb.g, rgb.b));
+  }
+  const int scale = viewport.scale;
+  const int columns = std::min(kScreenWidth, (surface.w - viewport.left) / scale);
+  const int rows = std::min(kScreenHeight, (surface.h - viewport.top) / scale);
+  const std::size_t rowBytes = std::size_t(columns * scale) * sizeof(Pixel);
+  auto* origin = static_cast<std::uint8_t*>(surface.pixels) + viewport.left * int(sizeof(Pixel));
+  for (int y = 0; y < rows; ++y) {
+    std::uint8_t* first = origin + (viewport.top + y * scale) * surface.pitch;
+    auto* out = reinterpret_cast<Pixel*>(first);
+    for (int x = 0; x < columns; ++x) out = std::fill_n(out, scale, colours[display.Pixel(x, y)]);
+    for (int copy = 1; copy < scale; ++copy) std::memcpy(first + copy * surface.pitch, first, rowBytes);
+  }
+}
+
+}  // namespace
+
+PictureWindow::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+
+std::unique_ptr<PictureWindow> PictureWindow::Open() {
+  // The window surface needs no GL: far less memory and a quicker first frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Rect usable;
+  if (ShowsAPerson(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const int scale = LargestScale(usable.w, usable.h);
+    window = SDL_CreateWindow("BUNTER KNOBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth * scale, kScreenHeight * scale,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  }
+  if (window == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<PictureWindow>(new PictureWindow(window));
+}
+
+PictureWindow::PictureWindow(SDL_Window* window)
+    : window_(window), pacer_(RefreshPeriod(window)) {
+  SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
+  // Keys are read as keys; no input method gets in between.
+  SDL_StopTextInput();
+  SDL_ShowCursor(SDL_DISABLE);
+  Layout();
+}
+
+PictureWindow::~PictureWindow() = default;
+
+void PictureWindow::Layout() {
+  int width, height;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  viewport_ = Viewport::Fit(width, height);
+  cursor_.Use(viewport_.scale);
+  if (confinement_) ConfinePointer(*confinement_);
+  Repaint();
+}
+
+void PictureWindow::Repaint() {
+  clear_ = true;
+  pacer_.Invalidate();
+}
+
+void PictureWindow::Show(const Display& display, Nanoseconds now) {
+  display_ = &display;
+  if (!shown_) {
+    SDL_ShowWindow(window_.get());
+    shown_ = true;
+    Repaint();
+  }
+  PresentIfDue(now);
+}
+
+void PictureWindow::Hide() {
+  if (!shown_) return;
+  SDL_HideWindow(window_.get());
+  shown_ = false;
+}
+
+void PictureWindow::PresentIfDue(Nanoseconds now) {
+  if (shown_ && pacer_.ShouldPresent(display_->version, now)) Present();
+}
+
+std::optional<Nanoseconds> PictureWindow::FrameDue() const {
+  if (!shown_) return {};
+  return pacer_.Due(display_->version);
+}
+
+void PictureWindow::Present() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) return;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (clear_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  switch (surface->format->BytesPerPixel) {
+    case 1: DrawPicture<std::uint8_t>(*surface, *display_, viewport_); break;
+    case 2: DrawPicture<std::uint16_t>(*surface, *display_, viewport_); break;
+    case 4: DrawPicture<std::uint32_t>(*surface, *display_, viewport_); break;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  clear_ = false;
+  SDL_UpdateWindowSurface(window_.get());
+}
+
+void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Layout();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      Repaint();
+      break;
+  }
+}
+
+void PictureWindow::ToggleFullscreen() {
+  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+PicturePoint PictureWindow::PictureAt(int windowX, int windowY) const {
+  return viewport_.PictureAt(windowX, windowY);
+}
+
+void PictureWindow::SetPointerVisible(bool visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void PictureWindow::ConfinePointer(const PointerBounds& bounds) {
+  confinement_ = bounds;
+  const WindowRect area = viewport_.WindowOf(bounds);
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_SetWindowMouseRect(window_.get(), &rect);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,69 @@
+// The window that shows the picture: integer scale, letterbox, frame pacing, pointer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/pointer_cursor.h"
+#include "platform/sdl/viewport.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+
+namespace platform::sdl {
+
+class PictureWindow {
+ public:
+  // A hidden window on a display that a person looks at, or nothing when there is none: no
+  // video, a video driver that shows nobody anything, or no window to be had.
+  static std::unique_ptr<PictureWindow> Open();
+  ~PictureWindow();
+  PictureWindow(const PictureWindow&) = delete;
+  PictureWindow& operator=(const PictureWindow&) = delete;
+
+  // Shows the window with `display`, at once or as soon as the refresh allows. The display
+  // stays referenced and is read again whenever a frame is due, so it must outlive the window
+  // or the next Show.
+  void Show(const Display& display, Nanoseconds now);
+  void Hide();
+  // Presents the picture if it changed and the refresh allows.
+  void PresentIfDue(Nanoseconds now);
+  // When a changed picture that was held back may be presented.
+  std::optional<Nanoseconds> FrameDue() const;
+
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void ToggleFullscreen();
+
+  PicturePoint PictureAt(int windowX, int windowY) const;
+  void SetPointerVisible(bool visible);
+  void ConfinePointer(const PointerBounds& bounds);
+
+ private:
+  struct VideoSubsystem {
+    ~VideoSubsystem();
+  };
+  struct WindowDeleter {
+    void operator()(SDL_Window* window) const;
+  };
+
+  explicit PictureWindow(SDL_Window* window);
+  void Layout();
+  // What the window showed is gone: paint all of it again.
+  void Repaint();
+  void Present();
+
+  VideoSubsystem video_;  // first, so that it ends last
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  PointerCursor cursor_;
+  FramePacer pacer_;
+  Viewport viewport_;
+  const Display* display_ = nullptr;
+  bool shown_ = false;
+  bool clear_ = true;  // the bars need painting
+  std::optional<PointerBounds> confinement_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,184 @@
+// The platform of the real machine: a window, the keyboard, the mouse and the sound card via SDL.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <limits>
+
+#include "platform/sdl/error_report.h"
+#include "platform/sdl/key_map.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr Nanoseconds kForever = std::numeric_limits<Nanoseconds>::max();
+// Check points come by the ten thousand per frame; SDL is asked for input at most this often.
+constexpr Nanoseconds kPumpInterval = kNanosecondsPerMillisecond;
+// SDL waits in whole milliseconds and wakes late by up to one; the last stretch before a
+// deadline is slept precisely instead.
+constexpr Nanoseconds kPreciseStretch = 2 * kNanosecondsPerMillisecond;
+
+void WakeEventWait() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  return (key.keysym.scancode == SDL_SCANCODE_RETURN ||
+          key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+         (key.keysym.mod & KMOD_ALT);
+}
+
+}  // namespace
+
+SdlPlatform::EventQueue::EventQueue() {
+  // SIGINT and SIGTERM belong to BreakSignals.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_Init(SDL_INIT_EVENTS);
+}
+
+SdlPlatform::EventQueue::~EventQueue() { SDL_Quit(); }
+
+SdlPlatform::SdlPlatform() : breaks_(WakeEventWait), tones_(clock_) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::WaitForEvent(Cycles deadline) {
+  const Nanoseconds until = deadline == kNoDeadline ? kForever : clock_.MonotonicAt(deadline);
+  for (;;) {
+    if (DeliverInput() > 0) return;
+    const Nanoseconds now = MonotonicNow();
+    if (now >= until) return;
+    Nanoseconds wake = until;
+    if (window_) {
+      window_->PresentIfDue(now);
+      if (const auto frame = window_->FrameDue()) wake = std::min(wake, *frame);
+    }
+    Block(wake);
+  }
+}
+
+void SdlPlatform::Block(Nanoseconds until) {
+  const Nanoseconds left = until - MonotonicNow();
+  if (window_ && left > kPreciseStretch) {
+    if (until == kForever) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      const Nanoseconds coarse = (left - kPreciseStretch) / kNanosecondsPerMillisecond + 1;
+      SDL_WaitEventTimeout(nullptr, int(std::min<Nanoseconds>(coarse, INT_MAX)));
+    }
+  } else if (until == kForever) {
+    breaks_.Sleep();
+  } else {
+    breaks_.SleepUntil(until);
+  }
+}
+
+void SdlPlatform::PumpEvents() {
+  const Nanoseconds now = MonotonicNow();
+  if (now < nextPump_ && !breaks_.Pending()) return;
+  nextPump_ = now + kPumpInterval;
+  DeliverInput();
+  if (window_) window_->PresentIfDue(now);
+}
+
+int SdlPlatform::DeliverInput() {
+  int delivered = 0;
+  if (breaks_.Take()) {
+    sink_->BreakRequested();
+    ++delivered;
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) delivered += Handle(event);
+  return delivered;
+}
+
+int SdlPlatform::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      sink_->BreakRequested();
+      return 1;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      if (IsFullscreenToggle(event.key)) {
+        if (!event.key.repeat && window_) window_->ToggleFullscreen();
+        return 0;
+      }
+      const auto code = KeyCodeOf(key.scancode, key.sym, key.mod);
+      if (!code) return 0;
+      sink_->KeyPressed(code->character, code->scanCode);
+      return 1;
+    }
+    case SDL_MOUSEMOTION:
+      pointer_.x = event.motion.x;
+      pointer_.y = event.motion.y;
+      return 1;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !window_) return 0;
+      pointer_.x = event.button.x;
+      pointer_.y = event.button.y;
+      pointer_.leftDown = event.type == SDL_MOUSEBUTTONDOWN;
+      if (pointer_.leftDown) pointer_.press = window_->PictureAt(pointer_.x, pointer_.y);
+      return 1;
+    case SDL_WINDOWEVENT:
+      if (window_) window_->HandleWindowEvent(event.window);
+      return 0;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!event.adevice.iscapture) tones_.DeviceRemoved(event.adevice.which);
+      return 0;
+  }
+  return 0;
+}
+
+bool SdlPlatform::IsVgaDisplay() {
+  if (!displayChecked_) {
+    window_ = PictureWindow::Open();
+    displayChecked_ = true;
+  }
+  return window_ != nullptr;
+}
+
+void SdlPlatform::ShowDisplay(const Display& display) {
+  if (display.mode == Display::Mode::Graphics) {
+    if (window_) window_->Show(display, MonotonicNow());
+    return;
+  }
+  if (window_) window_->Hide();
+  if (display.version == textVersion_) return;
+  textVersion_ = display.version;
+  const std::string lines = terminal_.NewLines(display.text);
+  if (lines.empty()) return;
+  std::fwrite(lines.data(), 1, lines.size(), stdout);
+  std::fflush(stdout);
+}
+
+MouseState SdlPlatform::Mouse() {
+  if (!window_) return {};
+  const PicturePoint at = window_->PictureAt(pointer_.x, pointer_.y);
+  return {true, at.x, at.y, pointer_.leftDown, pointer_.press.x, pointer_.press.y};
+}
+
+void SdlPlatform::SetPointerVisible(bool visible) {
+  if (window_) window_->SetPointerVisible(visible);
+}
+
+void SdlPlatform::ConfinePointer(PointerBounds bounds) {
+  if (window_) window_->ConfinePointer(bounds);
+}
+
+void SdlPlatform::ErrorReported(int number, std::string_view place) {
+  std::fprintf(stderr, "%s\n", ErrorReportLine(number, place).c_str());
+}
+
+void SdlPlatform::Ended() {
+  window_.reset();
+  tones_.Finish();
+}
+
+}  // namespace platform::sdl

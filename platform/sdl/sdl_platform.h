@@ -1,0 +1,77 @@
+// The platform of the real machine: a window, the keyboard, the mouse and the sound card via SDL.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/sdl/break_signals.h"
+#include "platform/sdl/cycle_clock.h"
+#include "platform/sdl/picture_window.h"
+#include "platform/sdl/terminal_text.h"
+#include "platform/sdl/tone_output.h"
+
+union SDL_Event;
+
+namespace platform::sdl {
+
+class SdlPlatform final : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  void Connect(InputSink& sink) override { sink_ = &sink; }
+
+  Cycles Now() override { return clock_.Now(); }
+  void WaitForEvent(Cycles deadline) override;
+  void PumpEvents() override;
+
+  bool IsVgaDisplay() override;
+  void ShowDisplay(const Display& display) override;
+
+  void PlayTone(const Tone& tone) override { tones_.Play(tone); }
+  void StopTones(Cycles at) override { tones_.StopAt(at); }
+
+  MouseState Mouse() override;
+  void SetPointerVisible(bool visible) override;
+  void ConfinePointer(PointerBounds bounds) override;
+
+  void ErrorReported(int number, std::string_view place) override;
+  void Ended() override;
+
+ private:
+  // SDL's event queue, alive from first to last.
+  struct EventQueue {
+    EventQueue();
+    ~EventQueue();
+  };
+  // The last known state of the mouse, in window pixels.
+  struct Pointer {
+    int x = 0, y = 0;
+    bool leftDown = false;
+    PicturePoint press{0, 0};
+  };
+
+  // Hands all waiting input to the sink; the number of input events, mouse ones included.
+  int DeliverInput();
+  int Handle(const SDL_Event& event);
+  // Sleeps until the monotonic time `until` (kForever: no limit) or until SDL has an event.
+  void Block(Nanoseconds until);
+
+  EventQueue events_;  // first: the signal thread may post to it
+  CycleClock clock_;
+  BreakSignals breaks_;
+  ToneOutput tones_;
+  std::unique_ptr<PictureWindow> window_;  // from IsVgaDisplay on, if there is a display
+  bool displayChecked_ = false;
+  TerminalText terminal_;
+  std::optional<std::uint64_t> textVersion_;  // of the text screen last written
+  InputSink* sink_ = nullptr;
+  Pointer pointer_;
+  Nanoseconds nextPump_ = 0;
+};
+
+}  // namespace platform::sdl

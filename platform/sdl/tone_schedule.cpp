@@ -1,0 +1,58 @@
+// The tones still to sound, shared between the program thread and the audio thread.
+#include "platform/sdl/tone_schedule.h"
+
+#include <algorithm>
+
+#include "platform/sdl/square_wave.h"
+
+namespace platform::sdl {
+
+namespace {
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
+  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+}  // namespace
+
+void ToneSchedule::Add(const Tone& tone) {
+  std::lock_guard lock(mutex_);
+  tones_.push_back(tone);
+}
+
+void ToneSchedule::StopAt(Cycles at) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(tones_, [at](const Tone& tone) { return tone.start >= at; });
+  if (!tones_.empty()) {
+    Tone& last = tones_.back();
+    last.length = std::min(last.length, at - last.start);
+  }
+}
+
+bool ToneSchedule::Empty() {
+  std::lock_guard lock(mutex_);
+  return tones_.empty();
+}
+
+std::int64_t ToneSchedule::SampleAt(Cycles cycles) const {
+  return anchorSample_ + FloorDivide((cycles - anchorCycles_) * kSampleRate, kCyclesPerSecond);
+}
+
+void ToneSchedule::Render(std::span<std::int16_t> out, std::int64_t firstSample, Cycles now) {
+  std::ranges::fill(out, std::int16_t(0));
+  const std::int64_t end = firstSample + std::int64_t(out.size());
+  std::lock_guard lock(mutex_);
+  if (tones_.empty()) {
+    anchorCycles_ = now;
+    anchorSample_ = end + std::int64_t(out.size());
+    return;
+  }
+  for (const Tone& tone : tones_) {
+    const SampledTone sampled{SampleAt(tone.start), SampleAt(tone.start + tone.length),
+                              tone.divider};
+    if (sampled.first >= end) break;
+    RenderSquareWave(out, firstSample, sampled);
+  }
+  while (!tones_.empty() && SampleAt(tones_.front().start + tones_.front().length) <= end)
+    tones_.pop_front();
+}
+
+}  // namespace platform::sdl

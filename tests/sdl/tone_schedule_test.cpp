@@ -1,0 +1,184 @@
+// The tone schedule on the sample stream: pitch, exact lengths, gapless sequences, stopping,
+// anchoring, and rendering while the program thread adds tones.
+#include "platform/sdl/tone_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/square_wave.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr std::int64_t kBlock = 512;
+constexpr Cycles kTick = kCyclesPerTick;
+
+// A stream rendered block by block, as the audio thread does. The first, silent block anchors
+// it with the clock at kAnchor, which therefore falls on sample 2·kBlock.
+class Stream {
+ public:
+  static constexpr Cycles kAnchor = 1000 * kTick;
+  static constexpr std::int64_t kAnchorSample = 2 * kBlock;
+
+  Stream() { RenderUpTo(kBlock); }
+
+  // The sample on which a time falls, while the anchor holds.
+  static std::int64_t SampleOf(Cycles cycles) {
+    return kAnchorSample + (cycles - kAnchor) * kSampleRate / kCyclesPerSecond;
+  }
+
+  // Renders whole blocks until sample `end` is reached, the clock standing at `now`.
+  void RenderUpTo(std::int64_t end, Cycles now = kAnchor) {
+    std::vector<std::int16_t> block(kBlock);
+    while (Size() < end) {
+      schedule.Render(block, Size(), now);
+      samples.insert(samples.end(), block.begin(), block.end());
+    }
+  }
+
+  std::int64_t Size() const { return std::int64_t(samples.size()); }
+
+  // How many of the samples [first, end) are not silent.
+  std::int64_t Sounding(std::int64_t first, std::int64_t end) const {
+    return std::count_if(samples.begin() + first, samples.begin() + end,
+                         [](std::int16_t s) { return s != 0; });
+  }
+  std::int64_t Sounding() const { return Sounding(0, Size()); }
+
+  ToneSchedule schedule;
+  std::vector<std::int16_t> samples;
+};
+
+constexpr Cycles kAnchor = Stream::kAnchor;
+std::int64_t SampleOf(Cycles cycles) { return Stream::SampleOf(cycles); }
+
+TEST(ToneSchedule, SoundsAtTheToneClockDividedByTheDivider) {
+  for (std::uint16_t divider : {5965, 1193, 596, 1492, 32248}) {
+    SCOPED_TRACE(divider);
+    Stream stream;
+    stream.schedule.Add({kAnchor, divider, 2 * kCyclesPerSecond});
+    stream.RenderUpTo(SampleOf(kAnchor + 2 * kCyclesPerSecond));
+    std::vector<std::int64_t> rises;
+    for (std::int64_t i = 1; i < stream.Size(); ++i)
+      if (stream.samples[std::size_t(i - 1)] < 0 && stream.samples[std::size_t(i)] > 0)
+        rises.push_back(i);
+    ASSERT_GE(rises.size(), 2u);
+    const double measured = double(rises.size() - 1) * double(kSampleRate) /
+                            double(rises.back() - rises.front());
+    const double expected = double(kToneClockHz) / divider;
+    EXPECT_NEAR(measured, expected, expected * 0.001);
+  }
+}
+
+TEST(ToneSchedule, ToneLastsExactlyItsLengthWithSilenceAround) {
+  struct Case {
+    Cycles startAfterAnchor, length;
+  };
+  for (const Case c : {Case{0, 5 * kTick}, Case{777, kCyclesPerToneStep},
+                       Case{3 * kTick + 5, 144 * kCyclesPerToneStep}, Case{kTick, 2 * kTick}}) {
+    SCOPED_TRACE(c.startAfterAnchor);
+    Stream stream;
+    const Cycles start = kAnchor + c.startAfterAnchor;
+    stream.schedule.Add({start, 5965, c.length});
+    const std::int64_t first = SampleOf(start), end = SampleOf(start + c.length);
+    stream.RenderUpTo(end + 4 * kBlock);
+    EXPECT_EQ(stream.Sounding(first, end), end - first);
+    EXPECT_EQ(stream.Sounding(), end - first);
+  }
+}
+
+TEST(ToneSchedule, FiveTicksLast13182Samples) {
+  Stream stream;
+  stream.schedule.Add({kAnchor, 5965, 5 * kTick});
+  stream.RenderUpTo(SampleOf(kAnchor + 6 * kTick));
+  // 5 · 65536 / 1193180 s = 0.2746275 s, at 48,000 samples a second.
+  EXPECT_EQ(stream.Sounding(), 13182);
+}
+
+TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachStartsHigh) {
+  Stream stream;
+  Cycles at = kAnchor + 100;
+  std::vector<Cycles> starts;
+  for (std::uint16_t divider : {5965, 5965, 596, 1193, 32248}) {
+    starts.push_back(at);
+    stream.schedule.Add({at, divider, 5 * kTick});
+    at += 5 * kTick;
+  }
+  stream.RenderUpTo(SampleOf(at) + 4 * kBlock);
+  EXPECT_EQ(stream.Sounding(SampleOf(starts.front()), SampleOf(at)),
+            SampleOf(at) - SampleOf(starts.front()));
+  EXPECT_EQ(stream.Sounding(), SampleOf(at) - SampleOf(starts.front()));
+  for (Cycles start : starts)
+    EXPECT_EQ(stream.samples[std::size_t(SampleOf(start))], kToneAmplitude);
+}
+
+TEST(ToneSchedule, ToneStartedBeforeTheRenderedRangeSoundsItsRestInPhase) {
+  // Starts on sample 4·kBlock; the stream is then rendered up to 8·kBlock already.
+  const Cycles start = kAnchor + 2 * kBlock * kCyclesPerSecond / kSampleRate + 1;
+  const Tone tone{start, 1193, kTick};
+  Stream late;
+  late.RenderUpTo(8 * kBlock);
+  late.schedule.Add(tone);
+  late.RenderUpTo(SampleOf(start + tone.length) + 2 * kBlock);
+  Stream whole;
+  whole.schedule.Add(tone);
+  whole.RenderUpTo(late.Size());
+
+  ASSERT_EQ(SampleOf(start), 4 * kBlock);
+  EXPECT_EQ(late.Sounding(0, 8 * kBlock), 0);
+  EXPECT_GT(late.Sounding(), 0);
+  EXPECT_TRUE(std::equal(late.samples.begin() + 8 * kBlock, late.samples.end(),
+                         whole.samples.begin() + 8 * kBlock));
+}
+
+TEST(ToneSchedule, StopCutsTheSoundingToneAndDropsTheLaterOnes) {
+  Stream stream;
+  stream.schedule.Add({kAnchor, 5965, 2 * kTick});
+  stream.schedule.Add({kAnchor + 2 * kTick, 596, 2 * kTick});
+  stream.schedule.Add({kAnchor + 4 * kTick, 1193, 2 * kTick});
+  const Cycles stop = kAnchor + 3 * kTick;
+  stream.schedule.StopAt(stop);
+  stream.RenderUpTo(SampleOf(kAnchor + 6 * kTick) + 2 * kBlock);
+  EXPECT_EQ(stream.Sounding(), SampleOf(stop) - SampleOf(kAnchor));
+  EXPECT_TRUE(stream.schedule.Empty());
+}
+
+TEST(ToneSchedule, AfterSilenceAToneStartingNowBeginsOneBlockAfterTheBlockRendered) {
+  Stream stream;
+  stream.schedule.Add({kAnchor, 5965, kTick});
+  stream.RenderUpTo(40 * kBlock);
+  ASSERT_TRUE(stream.schedule.Empty());
+  // Much later by the clock, which the silent block 40 re-anchors the stream to.
+  const Cycles now = kAnchor + 500 * kTick;
+  stream.RenderUpTo(41 * kBlock, now);
+  stream.schedule.Add({now, 5965, kTick});
+  stream.RenderUpTo(80 * kBlock, now);
+  EXPECT_EQ(stream.Sounding(40 * kBlock, 42 * kBlock), 0);
+  EXPECT_NE(stream.samples[42 * kBlock], 0);
+}
+
+// Also run under -fsanitize=thread: the program thread adds while the audio thread renders.
+TEST(ToneSchedule, AddingWhileRenderingLosesNothing) {
+  constexpr int kTones = 400;
+  const Cycles first = kAnchor + kCyclesPerSecond;
+  Stream stream;
+  stream.schedule.Add({first, 5965, kCyclesPerToneStep});
+  std::thread adder([&stream, first] {
+    for (int i = 1; i < kTones; ++i)
+      stream.schedule.Add(
+          {first + i * kCyclesPerToneStep, std::uint16_t(500 + i), kCyclesPerToneStep});
+  });
+  // Half a second of the stream, all of it before the first tone.
+  stream.RenderUpTo(kSampleRate / 2);
+  adder.join();
+  const Cycles end = first + kTones * kCyclesPerToneStep;
+  stream.RenderUpTo(SampleOf(end) + 2 * kBlock);
+  EXPECT_EQ(stream.Sounding(SampleOf(first), SampleOf(end)), SampleOf(end) - SampleOf(first));
+  EXPECT_EQ(stream.Sounding(), SampleOf(end) - SampleOf(first));
+}
+
+}  // namespace
+}  // namespace platform::sdl
