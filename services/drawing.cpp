@@ -186,7 +186,7 @@ class Interpreter {
         }
         case 'X': {
           const DrawingVariable& variable = in.Reference();
-          if (depth == 31) in.Fail();
+          if (depth == kDeepestNesting) in.Fail();
           Run(variable.Content(), depth + 1);
           break;
         }
