@@ -115,23 +115,16 @@ TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachStartsHigh) {
     EXPECT_EQ(stream.samples[std::size_t(SampleOf(start))], kToneAmplitude);
 }
 
-TEST(ToneSchedule, ToneStartedBeforeTheRenderedRangeSoundsItsRestInPhase) {
-  // Starts on sample 4·kBlock; the stream is then rendered up to 8·kBlock already.
-  const Cycles start = kAnchor + 2 * kBlock * kCyclesPerSecond / kSampleRate + 1;
-  const Tone tone{start, 1193, kTick};
-  Stream late;
-  late.RenderUpTo(8 * kBlock);
-  late.schedule.Add(tone);
-  late.RenderUpTo(SampleOf(start + tone.length) + 2 * kBlock);
-  Stream whole;
-  whole.schedule.Add(tone);
-  whole.RenderUpTo(late.Size());
-
-  ASSERT_EQ(SampleOf(start), 4 * kBlock);
-  EXPECT_EQ(late.Sounding(0, 8 * kBlock), 0);
-  EXPECT_GT(late.Sounding(), 0);
-  EXPECT_TRUE(std::equal(late.samples.begin() + 8 * kBlock, late.samples.end(),
-                         whole.samples.begin() + 8 * kBlock));
+TEST(SquareWave, ToneStartedBeforeTheRenderedRangeSoundsItsRestInPhase) {
+  const SampledTone tone{100, 5000, 1193};
+  std::vector<std::int16_t> whole(6000);
+  RenderSquareWave(whole, 0, tone);
+  constexpr std::int16_t kUntouched = 7;
+  std::vector<std::int16_t> rest(3000, kUntouched);  // samples 2500…5499
+  RenderSquareWave(rest, 2500, tone);
+  EXPECT_TRUE(std::equal(rest.begin(), rest.begin() + 2500, whole.begin() + 2500));
+  EXPECT_TRUE(std::all_of(rest.begin() + 2500, rest.end(),
+                          [](std::int16_t s) { return s == kUntouched; }));
 }
 
 TEST(ToneSchedule, StopCutsTheSoundingToneAndDropsTheLaterOnes) {
