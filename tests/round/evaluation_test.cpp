@@ -24,7 +24,8 @@ TEST(Evaluation, EachRowsCountsStandInItsScoreButtonAndRowElevenShowsNone) {
   } expected[] = {{5, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {5, 0}, {5, 3}, {5, 3}, {5, 3}};
   const auto& events = run.platform->Events();
   auto printed = [&](const std::string& text) {
-    return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.event == text; });
+    return std::any_of(events.begin(), events.end(),
+                       [&](const auto& e) { return e.event == text; });
   };
   const int textRows[] = {3, 5, 8, 10, 13, 15, 18, 20, 23, 25};
   for (int row = 1; row <= 10; ++row) {
@@ -38,14 +39,15 @@ TEST(Evaluation, EachRowsCountsStandInItsScoreButtonAndRowElevenShowsNone) {
   }
   const platform::Display& last = run.platform->Snapshots().at("last.png");
   EXPECT_EQ(last.Pixel(kScoreButtonX, GuessRowY(10)), 15);
-  EXPECT_EQ(last.Pixel(kScoreButtonX, GuessRowY(11)), 0);      // no score button in row 11
+  EXPECT_EQ(last.Pixel(kScoreButtonX, GuessRowY(11)), 0);  // no score button in row 11
   // Row 11's guess is still in the entry row while the last second passes.
   EXPECT_EQ(last.Pixel(LeftFieldX(5) + 10, kEntryRowY + 10), 5);
   EXPECT_EQ(last.Pixel(GuessFieldX(5) + 10, GuessRowY(11) + 10), 5);
   // Hits sound as 200 Hz tones of 2 ticks, one per hit: 1+1+1+1+1+1+0+3+3+3 and row 11's 4.
   const auto& tones = run.platform->Tones();
-  EXPECT_EQ(std::count_if(tones.begin(), tones.end(), [](const auto& t) { return t.divider == 5965; }),
-            19);
+  EXPECT_EQ(
+      std::count_if(tones.begin(), tones.end(), [](const auto& t) { return t.divider == 5965; }),
+      19);
 }
 
 }  // namespace

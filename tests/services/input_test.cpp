@@ -28,8 +28,8 @@ TEST_F(InputTest, ReadKeyGivesOneCharacterOrZeroAndTheScanCode) {
     std::uint8_t character, scanCode;
     KeyString expected;
   } cases[] = {
-      {' ', 57, " "},         {'1', 2, "1"},          {27, 1, "\x1b"},
-      {0, 60, {'\0', '<'}},   {0, 59, {'\0', ';'}},   {'3', 81, "3"},
+      {' ', 57, " "},       {'1', 2, "1"},        {27, 1, "\x1b"},
+      {0, 60, {'\0', '<'}}, {0, 59, {'\0', ';'}}, {'3', 81, "3"},
   };
   for (const Case& c : cases) Press(c.character, c.scanCode);
   for (const Case& c : cases) EXPECT_EQ(ReadKey(), c.expected);
@@ -126,9 +126,8 @@ TEST(NumberValue, ReadsALeadingNumberAndGivesZeroOtherwise) {
   struct Case {
     std::string_view text;
     long value;
-  } cases[] = {{"1", 1},   {"5", 5},     {"0", 0},   {"7", 7},    {" 42", 42},
-               {"-3", -3}, {"+8", 8},    {"a", 0},   {"", 0},     {"\x1b", 0},
-               {"12x", 12}, {{"\0;", 2}, 0}, {" ", 0}};
+  } cases[] = {{"1", 1}, {"5", 5}, {"0", 0},    {"7", 7},    {" 42", 42},     {"-3", -3}, {"+8", 8},
+               {"a", 0}, {"", 0},  {"\x1b", 0}, {"12x", 12}, {{"\0;", 2}, 0}, {" ", 0}};
   for (const Case& c : cases) EXPECT_EQ(services::NumberValue(c.text), c.value) << c.text;
 }
 

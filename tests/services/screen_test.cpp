@@ -120,8 +120,9 @@ TEST_F(ScreenTest, ATextThatDoesNotFitStartsOnTheNextRowUnlessItIsLongerThanARow
     int startRow, startColumn, endRow, endColumn;
   } cases[] = {
       {15, 52, 4, 15, 4, 67},  // ends in column 66
-      {75, 10, 5, 1, 5, 11},   {71, 10, 4, 71, 5, 1},
-      {5, 81, 4, 5, 5, 6},     // longer than a row: wraps where it stands
+      {75, 10, 5, 1, 5, 11},
+      {71, 10, 4, 71, 5, 1},
+      {5, 81, 4, 5, 5, 6},  // longer than a row: wraps where it stands
   };
   for (const Case& c : cases) {
     LocateText(4, c.column);

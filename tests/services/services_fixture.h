@@ -26,7 +26,9 @@ class ServicesTest : public ::testing::Test {
     services::InputReceiver().KeyPressed(character, scanCode);
   }
   // Whole ticks since the run started.
-  std::int64_t Tick() const { return (sim->Now() - sim->StartTickCycles()) / platform::kCyclesPerTick; }
+  std::int64_t Tick() const {
+    return (sim->Now() - sim->StartTickCycles()) / platform::kCyclesPerTick;
+  }
 
   // Cycles since the run started.
   platform::Cycles Elapsed() const { return sim->Now() - startCycles; }

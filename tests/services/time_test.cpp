@@ -19,8 +19,8 @@ TEST_F(TimeTest, PausesLastTheirRoundedTickCount) {
   struct Case {
     double seconds;
     std::int64_t ticks;
-  } cases[] = {{0, 0},  {0.1, 2},  {0.2, 4},  {0.3, 5}, {0.4, 7},
-               {0.5, 9}, {1, 18}, {2, 36}, {3, 55}, {0.0274, 0}, {0.0275, 1}};
+  } cases[] = {{0, 0},  {0.1, 2}, {0.2, 4}, {0.3, 5},    {0.4, 7},   {0.5, 9},
+               {1, 18}, {2, 36},  {3, 55},  {0.0274, 0}, {0.0275, 1}};
   for (const Case& c : cases) {
     Start();
     services::Pause(c.seconds);
@@ -43,7 +43,9 @@ TEST_F(TimeTest, APauseOutsideADayIsAnErrorNamingThePlace) {
 }
 
 struct Trapped {};
-void Trap() { throw Trapped{}; }
+void Trap() {
+  throw Trapped{};
+}
 
 TEST_F(TimeTest, F10DuringAPauseFiresWithinOneTick) {
   Start("wait 1\nkey F10\nwait 5\nkey SPACE");

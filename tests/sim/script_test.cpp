@@ -67,11 +67,11 @@ TEST(Script, KeyNamesGiveThePcKeyCodes) {
   struct Case {
     std::string_view name;
     platform::KeyCode code;
-  } cases[] = {{"F1", {0, 59}},   {"F10", {0, 68}},    {"F11", {0, 133}}, {"F12", {0, 134}},
-               {"ESC", {27, 1}},  {"SPACE", {32, 57}}, {"ENTER", {13, 28}}, {"TAB", {9, 15}},
-               {"BACKSPACE", {8, 14}}, {"KP0", {'0', 82}}, {"KP5", {'5', 76}}, {"KP9", {'9', 73}},
-               {"1", {'1', 2}},   {"5", {'5', 6}},     {"a", {'a', 30}},  {"A", {'A', 30}},
-               {"?", {'?', 53}},  {"|", {'|', 43}}};
+  } cases[] = {{"F1", {0, 59}},        {"F10", {0, 68}},    {"F11", {0, 133}},   {"F12", {0, 134}},
+               {"ESC", {27, 1}},       {"SPACE", {32, 57}}, {"ENTER", {13, 28}}, {"TAB", {9, 15}},
+               {"BACKSPACE", {8, 14}}, {"KP0", {'0', 82}},  {"KP5", {'5', 76}},  {"KP9", {'9', 73}},
+               {"1", {'1', 2}},        {"5", {'5', 6}},     {"a", {'a', 30}},    {"A", {'A', 30}},
+               {"?", {'?', 53}},       {"|", {'|', 43}}};
   for (const Case& c : cases) {
     const auto script = ParseScript("key " + std::string(c.name));
     ASSERT_EQ(script.actions.size(), 1u) << c.name;
@@ -84,14 +84,17 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
     std::string_view text;
     int line;
   } cases[] = {
-      {"wait 1\njump 3", 2},         {"key F13", 1},        {"key F0", 1},
-      {"key F01", 1},                {"key KP10", 1},       {"key", 1},
-      {"key F1 F2", 1},              {"wait -1", 1},        {"wait x", 1},
-      {"wait 1\nclock 5", 2},        {"clock 86400", 1},    {"display ega", 1},
-      {"mouse yes", 1},              {"move 640 0", 1},     {"move 1.5 2", 1},
-      {"click 3", 1},                {"snap a.txt", 1},     {"snap ../a.png", 1},
-      {"text x.png", 1},             {"down now", 1},       {"type", 1},
-      {"\n\n  audio present\nbreak 1", 4},
+      {"wait 1\njump 3", 2}, {"key F13", 1},
+      {"key F0", 1},         {"key F01", 1},
+      {"key KP10", 1},       {"key", 1},
+      {"key F1 F2", 1},      {"wait -1", 1},
+      {"wait x", 1},         {"wait 1\nclock 5", 2},
+      {"clock 86400", 1},    {"display ega", 1},
+      {"mouse yes", 1},      {"move 640 0", 1},
+      {"move 1.5 2", 1},     {"click 3", 1},
+      {"snap a.txt", 1},     {"snap ../a.png", 1},
+      {"text x.png", 1},     {"down now", 1},
+      {"type", 1},           {"\n\n  audio present\nbreak 1", 4},
   };
   for (const Case& c : cases) {
     try {

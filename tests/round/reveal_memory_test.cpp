@@ -1,0 +1,83 @@
+// Endings unwind to the program's loop: ten thousand reveals in one run leave no memory behind.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "mouse/mouse.h"
+#include "services/input.h"
+#include "shell/program.h"
+
+namespace {
+std::atomic<long> liveAllocations{0};
+
+void Release(void* p) {
+  if (p) --liveAllocations;
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* p = std::malloc(size ? size : 1)) {
+    ++liveAllocations;
+    return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  Release(p);
+}
+
+namespace {
+
+// A platform that records nothing: whenever the menu waits for a key it presses F10, and after
+// the last reveal Escape. Time jumps to every deadline.
+class RevealingPlatform final : public platform::Platform {
+ public:
+  explicit RevealingPlatform(int reveals) : reveals_(reveals) {
+    samples.reserve(std::size_t(reveals) + 1);
+  }
+  void Connect(platform::InputSink& sink) override { sink_ = &sink; }
+  platform::Cycles Now() override { return now_; }
+  void WaitForEvent(platform::Cycles deadline) override {
+    if (deadline != platform::kNoDeadline) {
+      now_ = std::max(now_, deadline);
+      return;
+    }
+    samples.push_back(liveAllocations);
+    const bool more = int(samples.size()) <= reveals_;
+    sink_->KeyPressed(more ? 0 : 27, more ? 68 : 1);
+  }
+  void PumpEvents() override {}
+  bool IsVgaDisplay() override { return true; }
+  void ShowDisplay(const platform::Display&) override {}
+  void PlayTone(const platform::Tone&) override {}
+  void StopTones(platform::Cycles) override {}
+  platform::MouseState Mouse() override { return {}; }
+  void SetPointerVisible(bool) override {}
+  void ConfinePointer(platform::PointerBounds) override {}
+  void ErrorReported(int, std::string_view) override {}
+
+  std::vector<long> samples;  // live allocations each time the menu waited
+
+ private:
+  int reveals_;
+  platform::InputSink* sink_ = nullptr;
+  platform::Cycles now_ = 0;
+};
+
+TEST(Reveals, TenThousandInOneRunKeepTheHeapFlat) {
+  constexpr int kReveals = 10000;
+  RevealingPlatform platform(kReveals);
+  EXPECT_EQ(shell::RunProgram(platform), 0);
+  ASSERT_EQ(platform.samples.size(), std::size_t(kReveals) + 1);
+  EXPECT_EQ(platform.samples[100], platform.samples.back());
+  EXPECT_EQ(services::KeyTrapState(), services::TrapState::Armed);
+}
+
+}  // namespace
