@@ -76,8 +76,10 @@ void AddMouseZone(int top, int left, int rows, int columns, int character, int s
 
 int MouseZoneCount() {
   services::CheckPoint();
-  return int(zones.size());
+  return RegisteredZoneCount();
 }
+
+int RegisteredZoneCount() { return int(zones.size()); }
 
 void RemoveMouseZones(int n) {
   services::CheckPoint();

@@ -16,6 +16,8 @@ void HideMousePointer();
 void SetMouseWindow(int top, int left, int rows, int columns);
 void AddMouseZone(int top, int left, int rows, int columns, int character, int scanCode);
 int MouseZoneCount();
+// The same count without a check point, for observers that run inside a platform wait.
+int RegisteredZoneCount();
 // Drops the n most recently added zones (all of them when n is larger).
 void RemoveMouseZones(int n);
 // True when a key waits, or when a click on one of the last n zones was turned into its key

@@ -47,29 +47,35 @@ bool FitsPen(int v) {
          v <= std::numeric_limits<std::int16_t>::max();
 }
 
-// round(delta · step / steps) with halves away from zero: the pixel nearest to the exact line.
-int ShareOf(int delta, int step, int steps) {
-  const long long share = (2LL * std::abs(delta) * step + steps) / (2LL * steps);
-  return int(delta < 0 ? -share : share);
-}
-
-// The Bresenham line with both end points. Along the major axis step i lies exactly i pixels
-// from the start, so only the steps whose major coordinate is on the screen are visited.
+// The Bresenham line with both end points: step i lies i pixels along the major axis and
+// round(i · minor ÷ steps) along the minor one, halves away from the start, kept as a running
+// quotient and remainder. Only the steps whose major coordinate is on the screen are visited.
 void DrawLine(ScreenState& screen, Point from, Point to, int colour) {
   const int dx = to.x - from.x, dy = to.y - from.y;
-  const int steps = std::max(std::abs(dx), std::abs(dy));
-  if (steps == 0) {
-    PlotPixel(screen, from.x, from.y, colour);
-    return;
-  }
   const bool alongX = std::abs(dx) >= std::abs(dy);
+  const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
+  const int steps = std::abs(major), minorSize = std::abs(minor);
+  const int majorSign = major < 0 ? -1 : 1, minorSign = minor < 0 ? -1 : 1;
   const int origin = alongX ? from.x : from.y;
   const int last = (alongX ? kScreenWidth : kScreenHeight) - 1;
-  const bool forwards = (alongX ? dx : dy) > 0;
-  const int firstStep = std::max(0, forwards ? -origin : origin - last);
-  const int lastStep = std::min(steps, forwards ? last - origin : origin);
-  for (int i = firstStep; i <= lastStep; ++i)
-    PlotPixel(screen, from.x + ShareOf(dx, i, steps), from.y + ShareOf(dy, i, steps), colour);
+  const int firstStep = std::max(0, majorSign > 0 ? -origin : origin - last);
+  const int lastStep = std::min(steps, majorSign > 0 ? last - origin : origin);
+  if (firstStep > lastStep) return;
+
+  const long long denominator = 2LL * std::max(steps, 1);  // a single point takes one step
+  const long long start = 2LL * minorSize * firstStep + denominator / 2;
+  int offset = int(start / denominator);
+  long long remainder = start % denominator;
+  for (int i = firstStep; i <= lastStep; ++i) {
+    const int along = majorSign * i, across = minorSign * offset;
+    PlotPixel(screen, from.x + (alongX ? along : across), from.y + (alongX ? across : along),
+              colour);
+    remainder += 2LL * minorSize;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
+    }
+  }
 }
 
 // Reads one drawing string from the front; anything malformed ends the program with the report

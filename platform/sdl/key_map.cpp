@@ -58,7 +58,9 @@ std::optional<KeyCode> Letter(SDL_Scancode scancode, SDL_Keycode keycode, std::u
 }
 
 // SDL counts both digit rows from 1 to 9 and puts 0 last.
-int DigitAt(int place) { return (place + 1) % 10; }
+int DigitAt(int place) {
+  return (place + 1) % 10;
+}
 
 std::optional<KeyCode> MainRowDigit(int place, std::uint16_t mod) {
   if (ModifierOf(mod) == Modifier::Alt)

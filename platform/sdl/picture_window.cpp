@@ -45,13 +45,16 @@ void DrawPicture(SDL_Surface& surface, const Display& display, const Viewport& v
     std::uint8_t* first = origin + (viewport.top + y * scale) * surface.pitch;
     auto* out = reinterpret_cast<Pixel*>(first);
     for (int x = 0; x < columns; ++x) out = std::fill_n(out, scale, colours[display.Pixel(x, y)]);
-    for (int copy = 1; copy < scale; ++copy) std::memcpy(first + copy * surface.pitch, first, rowBytes);
+    for (int copy = 1; copy < scale; ++copy)
+      std::memcpy(first + copy * surface.pitch, first, rowBytes);
   }
 }
 
 }  // namespace
 
-PictureWindow::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+PictureWindow::VideoSubsystem::~VideoSubsystem() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
@@ -76,8 +79,7 @@ std::unique_ptr<PictureWindow> PictureWindow::Open() {
   return std::unique_ptr<PictureWindow>(new PictureWindow(window));
 }
 
-PictureWindow::PictureWindow(SDL_Window* window)
-    : window_(window), pacer_(RefreshPeriod(window)) {
+PictureWindow::PictureWindow(SDL_Window* window) : window_(window), pacer_(RefreshPeriod(window)) {
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   // Keys are read as keys; no input method gets in between.
   SDL_StopTextInput();
@@ -93,10 +95,7 @@ void PictureWindow::Layout() {
   viewport_ = Viewport::Fit(width, height);
   cursor_.Use(viewport_.scale);
   if (confinement_) ConfinePointer(*confinement_);
-  Repaint();
-}
-
-void PictureWindow::Repaint() {
+  // A new size brings a new surface, whose bars hold anything.
   clear_ = true;
   pacer_.Invalidate();
 }
@@ -106,7 +105,7 @@ void PictureWindow::Show(const Display& display, Nanoseconds now) {
   if (!shown_) {
     SDL_ShowWindow(window_.get());
     shown_ = true;
-    Repaint();
+    pacer_.Invalidate();
   }
   PresentIfDue(now);
 }
@@ -132,9 +131,15 @@ void PictureWindow::Present() {
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (clear_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   switch (surface->format->BytesPerPixel) {
-    case 1: DrawPicture<std::uint8_t>(*surface, *display_, viewport_); break;
-    case 2: DrawPicture<std::uint16_t>(*surface, *display_, viewport_); break;
-    case 4: DrawPicture<std::uint32_t>(*surface, *display_, viewport_); break;
+    case 1:
+      DrawPicture<std::uint8_t>(*surface, *display_, viewport_);
+      break;
+    case 2:
+      DrawPicture<std::uint16_t>(*surface, *display_, viewport_);
+      break;
+    case 4:
+      DrawPicture<std::uint32_t>(*surface, *display_, viewport_);
+      break;
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   clear_ = false;
@@ -147,7 +152,7 @@ void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
       Layout();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      Repaint();
+      pacer_.Invalidate();
       break;
   }
 }

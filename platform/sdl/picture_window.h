@@ -51,8 +51,6 @@ class PictureWindow {
 
   explicit PictureWindow(SDL_Window* window);
   void Layout();
-  // What the window showed is gone: paint all of it again.
-  void Repaint();
   void Present();
 
   VideoSubsystem video_;  // first, so that it ends last
@@ -62,7 +60,7 @@ class PictureWindow {
   Viewport viewport_;
   const Display* display_ = nullptr;
   bool shown_ = false;
-  bool clear_ = true;  // the bars need painting
+  bool clear_ = true;  // the surface is new: its bars need painting
   std::optional<PointerBounds> confinement_;
 };
 

@@ -42,7 +42,9 @@ SdlPlatform::EventQueue::EventQueue() {
   SDL_Init(SDL_INIT_EVENTS);
 }
 
-SdlPlatform::EventQueue::~EventQueue() { SDL_Quit(); }
+SdlPlatform::EventQueue::~EventQueue() {
+  SDL_Quit();
+}
 
 SdlPlatform::SdlPlatform() : breaks_(WakeEventWait), tones_(clock_) {}
 
@@ -53,12 +55,11 @@ void SdlPlatform::WaitForEvent(Cycles deadline) {
   for (;;) {
     if (DeliverInput() > 0) return;
     const Nanoseconds now = MonotonicNow();
+    if (window_) window_->PresentIfDue(now);
     if (now >= until) return;
     Nanoseconds wake = until;
-    if (window_) {
-      window_->PresentIfDue(now);
+    if (window_)
       if (const auto frame = window_->FrameDue()) wake = std::min(wake, *frame);
-    }
     Block(wake);
   }
 }
@@ -88,6 +89,7 @@ void SdlPlatform::PumpEvents() {
 }
 
 int SdlPlatform::DeliverInput() {
+  mouse_.NextBatch();
   int delivered = 0;
   if (breaks_.Take()) {
     sink_->BreakRequested();
@@ -115,16 +117,16 @@ int SdlPlatform::Handle(const SDL_Event& event) {
       return 1;
     }
     case SDL_MOUSEMOTION:
-      pointer_.x = event.motion.x;
-      pointer_.y = event.motion.y;
+      mouse_.Moved(event.motion.x, event.motion.y);
       return 1;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || !window_) return 0;
-      pointer_.x = event.button.x;
-      pointer_.y = event.button.y;
-      pointer_.leftDown = event.type == SDL_MOUSEBUTTONDOWN;
-      if (pointer_.leftDown) pointer_.press = window_->PictureAt(pointer_.x, pointer_.y);
+      mouse_.Pressed(event.button.x, event.button.y,
+                     window_->PictureAt(event.button.x, event.button.y));
+      return 1;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return 0;
+      mouse_.Released(event.button.x, event.button.y);
       return 1;
     case SDL_WINDOWEVENT:
       if (window_) window_->HandleWindowEvent(event.window);
@@ -160,8 +162,9 @@ void SdlPlatform::ShowDisplay(const Display& display) {
 
 MouseState SdlPlatform::Mouse() {
   if (!window_) return {};
-  const PicturePoint at = window_->PictureAt(pointer_.x, pointer_.y);
-  return {true, at.x, at.y, pointer_.leftDown, pointer_.press.x, pointer_.press.y};
+  const MouseTracker::View view = mouse_.Look();
+  const PicturePoint at = window_->PictureAt(view.windowX, view.windowY);
+  return {true, at.x, at.y, view.leftDown, view.press.x, view.press.y};
 }
 
 void SdlPlatform::SetPointerVisible(bool visible) {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/break_signals.h"
 #include "platform/sdl/cycle_clock.h"
+#include "platform/sdl/mouse_tracker.h"
 #include "platform/sdl/picture_window.h"
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/tone_output.h"
@@ -48,13 +49,6 @@ class SdlPlatform final : public Platform {
     EventQueue();
     ~EventQueue();
   };
-  // The last known state of the mouse, in window pixels.
-  struct Pointer {
-    int x = 0, y = 0;
-    bool leftDown = false;
-    PicturePoint press{0, 0};
-  };
-
   // Hands all waiting input to the sink; the number of input events, mouse ones included.
   int DeliverInput();
   int Handle(const SDL_Event& event);
@@ -70,7 +64,7 @@ class SdlPlatform final : public Platform {
   TerminalText terminal_;
   std::optional<std::uint64_t> textVersion_;  // of the text screen last written
   InputSink* sink_ = nullptr;
-  Pointer pointer_;
+  MouseTracker mouse_;
   Nanoseconds nextPump_ = 0;
 };
 

@@ -51,7 +51,9 @@ void ToneOutput::Play(const Tone& tone) {
   if (device_ != 0) schedule_.Add(tone);
 }
 
-void ToneOutput::StopAt(Cycles at) { schedule_.StopAt(at); }
+void ToneOutput::StopAt(Cycles at) {
+  schedule_.StopAt(at);
+}
 
 void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
   if (deviceId != device_) return;

@@ -30,7 +30,7 @@ class ToneOutput {
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
-  std::uint32_t device_ = 0;    // 0: no device
+  std::uint32_t device_ = 0;       // 0: no device
   std::int64_t streamSample_ = 0;  // audio thread only: the next sample to render
 };
 

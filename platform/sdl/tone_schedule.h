@@ -10,8 +10,8 @@
 
 namespace platform::sdl {
 
-// Tones are kept in the clock's time units and placed on the sample stream through an anchor, a cycle
-// count and the stream sample it falls on: sample = anchor sample + floor((cycles − anchor
+// Tones are kept in the clock's time units and placed on the sample stream through an anchor, a
+// cycle count and the stream sample it falls on: sample = anchor sample + floor((cycles − anchor
 // cycles) · 48000 / 1193180). One mapping for all tones keeps back-to-back tones gapless and
 // their lengths exact.
 class ToneSchedule {

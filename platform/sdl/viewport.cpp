@@ -6,7 +6,9 @@
 namespace platform::sdl {
 
 namespace {
-int FloorDivide(int a, int b) { return a / b - (a % b != 0 && a < 0); }
+int FloorDivide(int a, int b) {
+  return a / b - (a % b != 0 && a < 0);
+}
 }  // namespace
 
 int LargestScale(int width, int height) {

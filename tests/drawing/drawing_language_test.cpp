@@ -111,6 +111,36 @@ const DrawingCase kCommands[] = {
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Commands, DrawingLanguageTest, ::testing::ValuesIn(kCommands));
 
+struct LineCase {
+  std::string_view commands;
+  std::vector<Point> pixels;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << '"' << c.commands << '"';
+}
+
+class LineTest : public GraphicsScreenTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTest, TakesThePixelNearestToTheExactLine) {
+  RunDrawing(GetParam().commands);
+  Picture expected{};
+  for (const Point p : GetParam().pixels)
+    expected[std::size_t(p.y * platform::kScreenWidth + p.x)] = 15;
+  EXPECT_TRUE(SamePixels(Pixels(), expected));
+}
+
+// The game draws only straight and diagonal lines; any other slope rounds each step, halves
+// away from the start, so a line and its reverse may differ.
+const LineCase kLines[] = {
+    {"bm0,0 m5,2", {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
+    {"bm0,0 m4,1", {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
+    {"bm4,1 m0,0", {{4, 1}, {3, 1}, {2, 0}, {1, 0}, {0, 0}}},
+    {"bm10,10 m12,15", {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {12, 14}, {12, 15}}},
+    {"bm0,100 bm-4,+0 m4,102", {{0, 101}, {1, 101}, {2, 102}, {3, 102}, {4, 102}}},
+};
+INSTANTIATE_TEST_SUITE_P(Slopes, LineTest, ::testing::ValuesIn(kLines));
+
 TEST_F(GraphicsScreenTest, ColourAndPenCarryOverFromStringToString) {
   RunDrawing("c4 r2");
   RunDrawing("d2");

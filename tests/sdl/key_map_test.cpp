@@ -61,11 +61,10 @@ const Case kCases[] = {
      KeyCode{'z', 21}},
     {"a of a French layout, at the place of q", SDL_SCANCODE_Q, SDLK_a, KMOD_NONE,
      KeyCode{'a', 16}},
-    {"a letter place the layout gives no Latin letter", SDL_SCANCODE_F,
-     SDL_Keycode(0x0430), KMOD_NONE, std::nullopt},
+    {"a letter place the layout gives no Latin letter", SDL_SCANCODE_F, SDL_Keycode(0x0430),
+     KMOD_NONE, std::nullopt},
     {"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
-    {"a key a PC does not have", SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, KMOD_NONE,
-     std::nullopt},
+    {"a key a PC does not have", SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, KMOD_NONE, std::nullopt},
 };
 
 TEST(KeyMap, GivesThePcKeyWord) {

@@ -53,7 +53,9 @@ class Stream {
 };
 
 constexpr Cycles kAnchor = Stream::kAnchor;
-std::int64_t SampleOf(Cycles cycles) { return Stream::SampleOf(cycles); }
+std::int64_t SampleOf(Cycles cycles) {
+  return Stream::SampleOf(cycles);
+}
 
 TEST(ToneSchedule, SoundsAtTheToneClockDividedByTheDivider) {
   for (std::uint16_t divider : {5965, 1193, 596, 1492, 32248}) {
@@ -66,8 +68,8 @@ TEST(ToneSchedule, SoundsAtTheToneClockDividedByTheDivider) {
       if (stream.samples[std::size_t(i - 1)] < 0 && stream.samples[std::size_t(i)] > 0)
         rises.push_back(i);
     ASSERT_GE(rises.size(), 2u);
-    const double measured = double(rises.size() - 1) * double(kSampleRate) /
-                            double(rises.back() - rises.front());
+    const double measured =
+        double(rises.size() - 1) * double(kSampleRate) / double(rises.back() - rises.front());
     const double expected = double(kToneClockHz) / divider;
     EXPECT_NEAR(measured, expected, expected * 0.001);
   }
@@ -123,8 +125,8 @@ TEST(SquareWave, ToneStartedBeforeTheRenderedRangeSoundsItsRestInPhase) {
   std::vector<std::int16_t> rest(3000, kUntouched);  // samples 2500…5499
   RenderSquareWave(rest, 2500, tone);
   EXPECT_TRUE(std::equal(rest.begin(), rest.begin() + 2500, whole.begin() + 2500));
-  EXPECT_TRUE(std::all_of(rest.begin() + 2500, rest.end(),
-                          [](std::int16_t s) { return s == kUntouched; }));
+  EXPECT_TRUE(
+      std::all_of(rest.begin() + 2500, rest.end(), [](std::int16_t s) { return s == kUntouched; }));
 }
 
 TEST(ToneSchedule, StopCutsTheSoundingToneAndDropsTheLaterOnes) {

@@ -1,0 +1,50 @@
+// A headless platform that records nothing: virtual time, and input from a player, if any.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace bench {
+
+// Thrown out of a wait for input when the player has no move left: the run is over.
+struct InputExhausted {};
+
+// Makes the moves of a run: keys at chosen times, decided when they are due.
+class Player {
+ public:
+  // The time of the next move, or nothing when the player is done.
+  virtual std::optional<platform::Cycles> NextMoveAt() = 0;
+  virtual void Move(platform::InputSink& sink) = 0;
+
+ protected:
+  ~Player() = default;
+};
+
+// Waits take no time: the clock jumps to the deadline or to the player's next move. Pictures,
+// tones and texts go nowhere, so what is measured is the game and its services alone.
+class BarePlatform : public platform::Platform {
+ public:
+  explicit BarePlatform(Player* player = nullptr, double clockSeconds = 36000);
+
+  void Connect(platform::InputSink& sink) override { sink_ = &sink; }
+  platform::Cycles Now() override { return now_; }
+  void WaitForEvent(platform::Cycles deadline) override;
+  void PumpEvents() override {}
+  bool IsVgaDisplay() override { return true; }
+  void ShowDisplay(const platform::Display&) override {}
+  void PlayTone(const platform::Tone&) override {}
+  void StopTones(platform::Cycles) override {}
+  platform::MouseState Mouse() override { return {}; }
+  void SetPointerVisible(bool) override {}
+  void ConfinePointer(platform::PointerBounds) override {}
+  void ErrorReported(int number, std::string_view place) override;
+
+ private:
+  Player* player_;
+  platform::InputSink* sink_ = nullptr;
+  platform::Cycles now_;
+};
+
+}  // namespace bench

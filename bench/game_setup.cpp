@@ -1,0 +1,20 @@
+// Puts the game's program-wide state where a fresh run of the program starts it.
+#include "bench/game_setup.h"
+
+#include "mouse/mouse.h"
+#include "round/pieces.h"
+#include "round/secret_code.h"
+#include "services/screen.h"
+#include "services/system.h"
+
+namespace bench {
+
+void StartFreshGame(platform::Platform& platform) {
+  services::Attach(platform);
+  mouse::ResetMouse();
+  rounds::ResetPieces();
+  rounds::ResetSecretCode();
+  services::SetScreenMode(services::kGraphicsMode);
+}
+
+}  // namespace bench

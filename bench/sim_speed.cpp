@@ -1,0 +1,163 @@
+// Speed of the game on simulated platforms: a whole game, the menu and the board drawn from
+// nothing, and a flood fill of the whole screen. Prints one result row per figure.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "bench/bare_platform.h"
+#include "bench/game_setup.h"
+#include "mouse/mouse.h"
+#include "platform/sim/script.h"
+#include "round/board.h"
+#include "round/secret_code.h"
+#include "services/drawing.h"
+#include "services/screen.h"
+#include "shell/main_menu.h"
+#include "tools/sim_runner.h"
+
+namespace {
+
+// The hard level, eleven guesses that all miss the code of this clock, and the loss ending,
+// which returns to the menu; the run ends when the menu waits for a key.
+constexpr std::string_view kLostHardGame = R"(clock 36000
+wait 0.5
+key F3
+wait 3
+type 11111
+wait 3.5
+type 22222
+wait 3.5
+type 33333
+wait 3.5
+type 44444
+wait 3.5
+type 55555
+wait 3.5
+type 12345
+wait 3.5
+type 54321
+wait 3.5
+type 13524
+wait 3.5
+type 24153
+wait 3.5
+type 35241
+wait 3.5
+type 41532
+)";
+
+// The whole game as the headless runner plays it, logs and all.
+void WholeHardGameLost(benchmark::State& state) {
+  const platform::sim::Script script = platform::sim::ParseScript(kLostHardGame);
+  for (auto _ : state) {
+    tools::SimRun run = tools::RunScript(script);
+    benchmark::DoNotOptimize(run);
+  }
+}
+
+// MainMenu as the program enters it, from ClearScreen to its first wait for a key.
+void MenuFromNothing(benchmark::State& state) {
+  bench::BarePlatform platform;
+  bench::StartFreshGame(platform);
+  for (auto _ : state) {
+    try {
+      shell::MainMenu();
+    } catch (const bench::InputExhausted&) {
+    }
+  }
+}
+
+// The board as a round draws it, from ClearScreen to the first field's wait for a key: frames,
+// logo, pieces and texts, with the opening's 17 pauses and 5 tones taking no time.
+void BoardFromNothing(benchmark::State& state) {
+  bench::BarePlatform platform;
+  bench::StartFreshGame(platform);
+  rounds::SecretCode = {3, 1, 5, 4, 2};
+  for (auto _ : state) {
+    mouse::ResetMouse();
+    services::ClearScreen();
+    try {
+      rounds::BoardSetUp();
+    } catch (const bench::InputExhausted&) {
+    }
+  }
+}
+
+// Each fill covers all 640×480 pixels: the screen holds the other colour everywhere.
+void FloodFillWholeScreen(benchmark::State& state) {
+  bench::BarePlatform platform;
+  bench::StartFreshGame(platform);
+  int colour = 1;
+  for (auto _ : state) {
+    services::FloodFill(320, 240, colour);
+    colour = 3 - colour;
+  }
+  const auto& pixels = services::Screen().display.pixels;
+  if (std::ranges::count(pixels, 3 - colour) != std::ssize(pixels)) state.SkipWithError("partial fill");
+}
+
+void Configure(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(10)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(WholeHardGameLost)->Apply(Configure);
+BENCHMARK(MenuFromNothing)->Apply(Configure);
+BENCHMARK(BoardFromNothing)->Apply(Configure);
+BENCHMARK(FloodFillWholeScreen)->Apply(Configure);
+
+// The console's report goes to standard error; the medians of CPU time are kept.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medianSeconds[run.run_name.function_name] =
+            run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> medianSeconds;
+};
+
+// The game of the benchmark must really end in the loss and return to the menu.
+bool LostHardGameAsMeant() {
+  const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(kLostHardGame));
+  const auto& events = run.platform->Events();
+  const auto loss = std::ranges::find_if(
+      events, [](const auto& row) { return row.event.find("GEWESEN") != std::string::npos; });
+  const auto menu = std::find_if(loss, events.end(), [](const auto& row) {
+    return row.event.find("<F1>  HILFE") != std::string::npos;
+  });
+  return !run.programEnded && loss != events.end() && menu != events.end();
+}
+
+void PrintRow(const std::string& figure, double seconds, double limitSeconds) {
+  std::printf("%s\t%.1f µs\t≤ %.0f µs\t%s\n", figure.c_str(), seconds * 1e6, limitSeconds * 1e6,
+              seconds <= limitSeconds ? "yes" : "NO");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!LostHardGameAsMeant()) {
+    std::fprintf(stderr, "the benchmark's game does not end in a loss and the menu\n");
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  reporter.SetOutputStream(&std::cerr);
+  reporter.SetErrorStream(&std::cerr);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& m = reporter.medianSeconds;
+  PrintRow("whole game F3, 11 misses, loss, menu (simulated; CPU median)",
+           m["WholeHardGameLost"], 2e-3);
+  PrintRow("menu drawn from nothing (CPU median)", m["MenuFromNothing"], 200e-6);
+  PrintRow("board drawn from nothing (CPU median)", m["BoardFromNothing"], 200e-6);
+  PrintRow("flood fill of the whole screen (CPU median)", m["FloodFillWholeScreen"], 1e-3);
+  return 0;
+}
