@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test golden build deps clean
+.PHONY: run test golden package build deps clean
 
 run: build
 	$(BUILD)/bunter-knobel
@@ -14,7 +14,11 @@ test: build
 # Rewrites the golden pictures and logs from the current program; look at every change
 # before committing it.
 golden: build
-	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -j $(JOBS) -L golden
+	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -j $(JOBS)
+
+# The Debian package of the game, built by CPack: $(BUILD)/bunter-knobel_*.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 build: deps
 	cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)

@@ -2,6 +2,7 @@
 #include "platform/sdl/tone_schedule.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/sdl/square_wave.h"
 
@@ -41,8 +42,13 @@ void ToneSchedule::Render(std::span<std::int16_t> out, std::int64_t firstSample,
   const std::int64_t end = firstSample + std::int64_t(out.size());
   std::lock_guard lock(mutex_);
   if (tones_.empty()) {
-    anchorCycles_ = now;
-    anchorSample_ = end + std::int64_t(out.size());
+    // `now` belongs one block after this one. Within a block of that the anchor stays, which
+    // keeps the spacing of tones exact; beyond it the stream has drifted and is re-anchored.
+    const std::int64_t block = std::int64_t(out.size());
+    if (std::abs(SampleAt(now) - (end + block)) > block) {
+      anchorCycles_ = now;
+      anchorSample_ = end + block;
+    }
     return;
   }
   for (const Tone& tone : tones_) {

@@ -24,9 +24,9 @@ class ToneSchedule {
 
   // Audio thread: fills `out` with stream samples [firstSample, firstSample + out.size()) and
   // forgets the tones that have sounded. `now` is the clock at this call. While nothing is
-  // scheduled the stream is re-anchored so that `now` falls one block after this one: a tone
-  // that starts now is then never cut, and drift between the clock and the sound card does not
-  // pile up.
+  // scheduled, the stream is re-anchored whenever `now` would fall more than a block away from
+  // one block after this one: a tone that starts now is then never cut, and drift between the
+  // clock and the sound card does not pile up.
   void Render(std::span<std::int16_t> out, std::int64_t firstSample, Cycles now);
 
  private:

@@ -180,18 +180,18 @@ TEST_F(ProgramWindow, GuessEntryConfinesThePointerShowsItAndTakesAClick) {
   }
   ASSERT_TRUE(confined) << "the pointer was never confined";
 
-  // F2 sounded 300 Hz for 4 ticks first: 10545 samples at 48,000 a second, none of them cut.
+  // F2 sounds 100 Hz for 2 ticks first: 5272.8 samples at 48,000 a second, none of them cut.
   const std::vector<std::int16_t> sound = Samples(Audio());
   const auto first = std::find_if(sound.begin(), sound.end(), [](auto s) { return s != 0; });
   ASSERT_NE(first, sound.end()) << "no tone reached the sound card";
   const auto silence = std::find(first, sound.end(), 0);
-  EXPECT_GE(silence - first, 10545);
+  EXPECT_GE(silence - first, 5272);
   std::vector<std::ptrdiff_t> rises;
-  for (auto s = first + 1; s < first + std::min<std::ptrdiff_t>(10545, silence - first); ++s)
+  for (auto s = first + 1; s < first + std::min<std::ptrdiff_t>(5272, silence - first); ++s)
     if (s[-1] < 0 && s[0] > 0) rises.push_back(s - first);
   ASSERT_GE(rises.size(), 2u);
   const double hertz = double(rises.size() - 1) * 48000 / double(rises.back() - rises.front());
-  EXPECT_NEAR(hertz, 1193182.0 / (1193182 / 300), 0.3);
+  EXPECT_NEAR(hertz, 1193182.0 / (1193182 / 100), 0.1);
   push(-2000, 0);
   EXPECT_EQ(push(0, -2000), at(16, 8));
   push(2000, 0);

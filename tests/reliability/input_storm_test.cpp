@@ -75,6 +75,7 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
       const CheckedPlatform::Outcome outcome = run.Run();
       EXPECT_FALSE(outcome.programEnded) << "storm " << seed;
       EXPECT_EQ(run.Figures().keys, storm.keys) << "storm " << seed;
+      EXPECT_GE(run.Figures().wins, storm.wonRounds) << "storm " << seed;
       ExpectNoViolations(run, seed);
       ExpectFlatHeap(run.HeapAtMenu(), seed);
       totals.Add(storm, run, outcome.programEnded);

@@ -141,6 +141,8 @@ class Generator {
     }
     for (const char colour : CodeMadeAt(tick, hard)) Key(std::string(1, colour));
     ++storm_.wonRounds;
+    // No F10 of the storm before the win's first tone.
+    WaitHundredths(300);
   }
 
   void Key(std::string_view name) {

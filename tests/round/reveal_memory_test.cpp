@@ -13,10 +13,15 @@
 namespace {
 std::atomic<long> liveAllocations{0};
 
+// The replaced operator delete gives back to malloc what the replaced operator new took from
+// it; the compiler cannot see that pairing through the replacement.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void Release(void* p) {
   if (p) --liveAllocations;
   std::free(p);
 }
+#pragma GCC diagnostic pop
 }  // namespace
 
 void* operator new(std::size_t size) {

@@ -155,6 +155,30 @@ TEST(ToneSchedule, AfterSilenceAToneStartingNowBeginsOneBlockAfterTheBlockRender
   EXPECT_NE(stream.samples[42 * kBlock], 0);
 }
 
+TEST(ToneSchedule, TonesApartKeepTheirExactSpacingWhileTheClockKeepsPaceWithTheStream) {
+  Stream stream;
+  const Tone first{kAnchor + 300, 5965, kTick}, second{kAnchor + 300 + 10 * kTick, 596, kTick};
+  stream.schedule.Add(first);
+  // The clock as the sound card's callbacks see it: one block ahead, give or take 5 ms.
+  int block = 1;
+  auto followingClock = [&block] {
+    const Cycles jitter = (block++ % 3 - 1) * 5 * kCyclesPerSecond / 1000;
+    return kAnchor + (block - 1) * kBlock * kCyclesPerSecond / kSampleRate + jitter;
+  };
+  while (stream.Size() < SampleOf(second.start) - 4 * kBlock) {
+    stream.RenderUpTo(stream.Size() + kBlock, followingClock());
+    if (stream.Size() == 20 * kBlock) stream.schedule.Add(second);
+  }
+  stream.RenderUpTo(SampleOf(second.start + second.length) + 2 * kBlock, followingClock());
+  ASSERT_TRUE(stream.schedule.Empty());
+  const auto sounding = [](std::int16_t s) { return s != 0; };
+  const auto firstStart = std::find_if(stream.samples.begin(), stream.samples.end(), sounding);
+  const auto firstEnd = std::find_if_not(firstStart, stream.samples.end(), sounding);
+  const auto secondStart = std::find_if(firstEnd, stream.samples.end(), sounding);
+  EXPECT_EQ(firstStart - stream.samples.begin(), SampleOf(first.start));
+  EXPECT_EQ(secondStart - stream.samples.begin(), SampleOf(second.start));
+}
+
 // Also run under -fsanitize=thread: the program thread adds while the audio thread renders.
 TEST(ToneSchedule, AddingWhileRenderingLosesNothing) {
   constexpr int kTones = 400;
