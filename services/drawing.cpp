@@ -269,7 +269,7 @@ void FloodFill(double x, double y, std::optional<int> fill, std::optional<int> b
   const int fillColour = fill.value_or(screen.foreground) & 15;
   const int borderColour = border.value_or(fillColour) & 15;
   // Halves go to the even neighbour, as with every number argument of the screen.
-  screen.pen = {int(std::nearbyint(x)), int(std::nearbyint(y))};
+  screen.pen = {PixelCoordinate(x), PixelCoordinate(y)};
   FillRegion(screen, screen.pen, fillColour, borderColour);
 }
 

@@ -40,9 +40,6 @@ void OpenText() {
   Changed();
 }
 
-// Rounds half to even, as the number arguments of the screen operations are.
-int Round(double v) { return int(std::nearbyint(v)); }
-
 void NewLine() {
   state.cursorColumn = 1;
   if (state.mode == kGraphicsMode) {
@@ -84,6 +81,12 @@ void PutCharacter(std::uint8_t code) {
   if (++state.cursorColumn > kTextColumns) NewLine();
 }
 }  // namespace
+
+int PixelCoordinate(double value) {
+  if (!(value >= -32768)) return -32768;
+  if (value > 32767) return 32767;
+  return int(std::nearbyint(value));
+}
 
 const ScreenState& Screen() { return state; }
 ScreenState& MutableScreen() { return state; }
@@ -133,7 +136,7 @@ void SetColours(std::optional<int> foreground, std::optional<int> background) {
 
 void SetPixel(double x, double y, std::optional<int> colour) {
   CheckPoint();
-  state.pen = {Round(x), Round(y)};
+  state.pen = {PixelCoordinate(x), PixelCoordinate(y)};
   PlotPixel(state, state.pen.x, state.pen.y, colour.value_or(state.foreground));
 }
 

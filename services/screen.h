@@ -41,6 +41,10 @@ inline void PlotPixel(ScreenState& s, int x, int y, int colour) {
   ++s.display.version;
 }
 
+// A pixel coordinate from a number: rounded half to even, and held to the pen's signed 16-bit
+// range (a point beyond it, or no number at all, lies off the screen either way).
+int PixelCoordinate(double value);
+
 // Offers the current display to the platform: a point at which the picture must be visible.
 void PresentScreen();
 

@@ -11,9 +11,10 @@
 namespace platform::sdl {
 
 namespace {
-// About 11 ms a block: the schedule's latency is one block.
-constexpr Uint16 kBlockSamples = 512;
-constexpr Uint32 kBlockMilliseconds = Uint32(kBlockSamples * 1000 / kSampleRate) + 1;
+// 10 ms a block, which also paces SDL's file-writing driver in real time; the schedule's latency
+// is one block.
+constexpr Uint16 kBlockSamples = 480;
+constexpr Uint32 kBlockMilliseconds = Uint32(kBlockSamples * 1000 / kSampleRate);
 // Longer than any latency of a working device.
 constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
 }  // namespace

@@ -150,6 +150,13 @@ bool XvfbInstalled() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
 }
 
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
 std::optional<XwdImage> XwdImage::Read(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   XwdImage image;

@@ -72,6 +72,9 @@ class XServer {
 
 bool XvfbInstalled();
 
+// The whole of a file, empty if there is none.
+std::string Contents(const std::filesystem::path& file);
+
 struct Rgb {
   int r, g, b;
   friend bool operator==(const Rgb&, const Rgb&) = default;

@@ -2,20 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "tests/e2e/e2e_support.h"
 
 namespace e2e {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 TEST(NoDisplay, PrintsTheMessageAloneOnTheTerminalAndEndsAfterThreeSeconds) {
   const char* program = std::getenv("KNOBEL_PROGRAM");

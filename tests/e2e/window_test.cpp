@@ -116,6 +116,9 @@ TEST_F(ProgramWindow, ShowsTheMenuAtTheLargestScaleAndEndsOnEscape) {
 
   ASSERT_TRUE(RunOn(x.DisplayName(), "xdotool key Escape"));
   EXPECT_EQ(game->WaitFor(5s), 0);
+  // The terminal stays as it was: with a display, nothing is written to it.
+  EXPECT_EQ(Contents(files.Path() / "stdout"), "");
+  EXPECT_EQ(Contents(files.Path() / "stderr"), "");
 }
 
 TEST_F(ProgramWindow, ResizedWindowShowsTheMenuBetweenBlackBars) {

@@ -26,10 +26,14 @@ constexpr Cycles kTrapDelay = 10 * kCyclesPerTick;
 constexpr Cycles kHandlerLength = 100 * kCyclesPerTick;
 constexpr std::size_t kMaxViolations = 20;
 
-constexpr std::uint16_t Divider(int hz) { return std::uint16_t(platform::kToneClockHz / hz); }
+constexpr std::uint16_t Divider(int hz) {
+  return std::uint16_t(platform::kToneClockHz / hz);
+}
 constexpr platform::KeyCode kF10 = platform::FunctionKey(10);
 
-bool OnGraphicsScreen() { return services::Screen().mode == services::kGraphicsMode; }
+bool OnGraphicsScreen() {
+  return services::Screen().mode == services::kGraphicsMode;
+}
 }  // namespace
 
 CheckedPlatform::CheckedPlatform(platform::sim::Script script)
@@ -66,13 +70,15 @@ void CheckedPlatform::PumpEvents() {
   if (mouse::RegisteredZoneCount() > kEntryZones) Violation("more than seven zones");
 }
 
+// An F10 press on the graphics screen either joins one that is pending or makes the reveal
+// run once more.
 void CheckedPlatform::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
   ++figures_.keys;
-  const bool trapTakesIt = platform::KeyCode{character, scanCode} == kF10 &&
-                           services::KeyTrapState() != TrapState::Off;
-  if (trapTakesIt) ++figures_.f10Taken;
+  const bool trapTakesIt =
+      platform::KeyCode{character, scanCode} == kF10 && services::KeyTrapState() != TrapState::Off;
+  figures_.f10Taken += trapTakesIt;
+  unansweredF10_ += trapTakesIt && !services::KeyTrapPending() && OnGraphicsScreen();
   game_->KeyPressed(character, scanCode);
-  if (trapTakesIt && !services::KeyTrapPending()) Violation("an F10 press left no trace");
 }
 
 void CheckedPlatform::PlayTone(const platform::Tone& tone) {
@@ -89,6 +95,7 @@ void CheckedPlatform::TextPrinted(int row, int column, std::string_view cp437) {
   if (cp437 == std::string_view(services::Cp437("  DAS WÄRE ES GEWESEN !   "))) {
     ++figures_.reveals;
     handlerRunningSince_.reset();
+    if (services::KeyTrapState() == TrapState::Running) --unansweredF10_;
   }
 }
 
@@ -109,8 +116,8 @@ void CheckedPlatform::CheckWaitingState() {
   if (trap == TrapState::Running && zones != 0) Violation("zones outlived their round");
 
   const Cycles now = sim_.Now();
-  const bool firesNext = trap == TrapState::Armed && services::KeyTrapPending() &&
-                         OnGraphicsScreen();
+  const bool firesNext =
+      trap == TrapState::Armed && services::KeyTrapPending() && OnGraphicsScreen();
   if (!firesNext) {
     trapPendingSince_.reset();
   } else if (!trapPendingSince_) {
@@ -142,6 +149,9 @@ void CheckedPlatform::CheckMenu() {
 
 // Every activity ends in the menu or at the program's end.
 void CheckedPlatform::CheckRestingPlace(const Outcome& outcome) {
+  if (unansweredF10_ != 0) {
+    Violation(std::to_string(unansweredF10_) + " F10 presses without their reveal");
+  }
   if (outcome.programEnded) {
     if (outcome.exitStatus != 0) Violation("exit status " + std::to_string(outcome.exitStatus));
     if (!ended_) Violation("the program ended without its end");
@@ -155,7 +165,8 @@ void CheckedPlatform::CheckRestingPlace(const Outcome& outcome) {
 
 void CheckedPlatform::Violation(const std::string& what) {
   if (violations_.size() < kMaxViolations) {
-    violations_.push_back(what + " at tick " + std::to_string((sim_.Now() - start_) / kCyclesPerTick));
+    violations_.push_back(what + " at tick " +
+                          std::to_string((sim_.Now() - start_) / kCyclesPerTick));
   }
 }
 

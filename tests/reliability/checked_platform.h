@@ -17,7 +17,7 @@ struct RunFigures {
   long menus = 0;     // the menu drawn in full
   long boards = 0;    // boards opened
   long wins = 0;
-  long reveals = 0;   // the solution shown with its message
+  long reveals = 0;  // the solution shown with its message
 };
 
 class CheckedPlatform final : public platform::Platform, private platform::InputSink {
@@ -75,6 +75,7 @@ class CheckedPlatform final : public platform::Platform, private platform::Input
   bool ended_ = false;
   bool menuPrintedLast_ = false;
   std::optional<platform::Cycles> trapPendingSince_, handlerRunningSince_;
+  long unansweredF10_ = 0;  // presses that must still start a reveal of the trap
   const void* menuFrame_ = nullptr;
   std::vector<long> heapAtMenu_;
   std::vector<std::string> violations_;

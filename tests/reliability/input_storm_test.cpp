@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "services/system.h"
 #include "tests/reliability/checked_platform.h"
 #include "tests/reliability/live_allocations.h"
 #include "tests/reliability/storm_script.h"
+#include "tests/support/null_platform.h"
 
 namespace {
 using reliability::CheckedPlatform;
@@ -40,8 +42,8 @@ struct Totals {
         "%s: %ld runs (%ld ended by Escape), %.1f hours simulated, %ld waits checked\n"
         "  sent: %ld keys (%ld F10 taken by the trap), %ld clicks, %ld held buttons, %ld moves\n"
         "  seen: %ld menus, %ld boards, %ld wins, %ld reveals\n",
-        name, segments, ended, seconds / 3600, waits, keys, f10Taken, clicks, holds, moves,
-        menus, boards, wins, reveals);
+        name, segments, ended, seconds / 3600, waits, keys, f10Taken, clicks, holds, moves, menus,
+        boards, wins, reveals);
   }
 };
 
@@ -67,6 +69,7 @@ void ExpectFlatHeap(const std::vector<long>& heap, std::uint64_t seed) {
 TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
   constexpr int kStorms = 5, kKeys = 20000;
   Totals totals;
+  test_support::NullPlatform nullPlatform;
   std::vector<long> heapAfterRun;
   for (std::uint64_t seed = 1; seed <= kStorms; ++seed) {
     const reliability::Storm storm = reliability::MakeStorm({seed, kKeys, false});
@@ -80,6 +83,9 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
       ExpectFlatHeap(run.HeapAtMenu(), seed);
       totals.Add(storm, run, outcome.programEnded);
     }
+    // The services keep their state until the next run: start them afresh, so that only what
+    // a run left behind is counted.
+    services::Attach(nullPlatform);
     heapAfterRun.push_back(reliability::LiveAllocations());
   }
   EXPECT_LE(heapAfterRun.back(), heapAfterRun[kStorms / 2]);

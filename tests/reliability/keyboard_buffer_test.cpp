@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "round/geometry.h"
@@ -13,20 +14,16 @@ using rounds::GuessFieldX;
 using rounds::GuessRowY;
 using rounds::LeftFieldX;
 
+// The key whose peg shows colour n, at n; '.' for colours no peg has.
+constexpr std::string_view kKeyOfColour = ".12.45........3.";
+
 // The five fields from `x(1)…x(5)` at `y` as the keys that draw their pegs; '.' for no peg.
 template <typename FieldX>
 std::string Pegs(const platform::Display& display, FieldX x, int y) {
   std::string keys;
   for (int field = 1; field <= rounds::kFields; ++field) {
     // The middle of a field is the peg's own colour, or the background of an empty square.
-    switch (display.Pixel(x(field) + 16, y + 16)) {
-      case 1: keys += '1'; break;
-      case 2: keys += '2'; break;
-      case 14: keys += '3'; break;
-      case 4: keys += '4'; break;
-      case 5: keys += '5'; break;
-      default: keys += '.';
-    }
+    keys += kKeyOfColour[display.Pixel(x(field) + 16, y + 16)];
   }
   return keys;
 }
@@ -59,7 +56,9 @@ struct RowCase {
   int field;           // the field the entry waits for
 };
 
-void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RowCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TypedAheadIntoRows : public ::testing::TestWithParam<RowCase> {};
 
@@ -120,7 +119,9 @@ struct EndingCase {
   const char* page;  // how the first print after the menu begins; empty: none
 };
 
-void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TypedAheadThroughAnEnding : public ::testing::TestWithParam<EndingCase> {};
 
@@ -151,17 +152,19 @@ std::string ElevenMisses() {
 }
 
 const EndingCase kEndingCases[] = {
-    {"DuringTheRevealOfTheBoard", std::string(kRowOne) + "wait 4\nkey F10\nwait 2\nkey F1\nwait 9\n",
-     kHelpPage},
+    {"DuringTheRevealOfTheBoard",
+     std::string(kRowOne) + "wait 4\nkey F10\nwait 2\nkey F1\nwait 9\n", kHelpPage},
     {"DuringTheWin", "clock 36000\nwait 0.5\nkey F2\nwait 3\ntype 31542\nwait 4\nkey F5\nwait 9\n",
      kCreditsPage},
     {"DuringTheLoss", ElevenMisses() + "wait 1\nkey F1\nwait 9\n", kHelpPage},
     // Fourteen keys the menu ignores, then F1: the fifteenth key still fits.
-    {"FifteenthKeyDuringARevealFromTheMenu", "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxx\n"
-                                             "key F1\nwait 9\n",
+    {"FifteenthKeyDuringARevealFromTheMenu",
+     "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxx\n"
+     "key F1\nwait 9\n",
      kHelpPage},
-    {"SixteenthKeyDuringARevealFromTheMenu", "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxxx\n"
-                                             "key F1\nwait 9\n",
+    {"SixteenthKeyDuringARevealFromTheMenu",
+     "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxxx\n"
+     "key F1\nwait 9\n",
      ""},
 };
 

@@ -22,11 +22,17 @@ void* operator new(std::size_t size) {
   }
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  Release(p);
+}
 
 namespace reliability {
 
-long LiveAllocations() { return live.load(std::memory_order_relaxed); }
+long LiveAllocations() {
+  return live.load(std::memory_order_relaxed);
+}
 
 }  // namespace reliability

@@ -31,7 +31,9 @@ const ErrorCase kCases[] = {
     {"AScreenModeOfNeitherKind", [] { SetScreenMode(13); }, __LINE__},
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ServiceError : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -26,11 +26,11 @@ const std::vector<KeyGroup> kKeys = {
     {3, {"F1", "F5"}},
     {5, {"SPACE"}},
     {2, {"F10"}},
-    {39, {"F4",  "F6",  "F7",  "F8", "F9",  "F11", "F12", "ENTER", "TAB", "BACKSPACE",
+    {39, {"F4",  "F6",  "F7",  "F8",  "F9",  "F11", "F12", "ENTER", "TAB", "BACKSPACE",
           "KP0", "KP6", "KP7", "KP8", "KP9", "0",   "6",   "7",     "8",   "9",
-          "a",   "Q",   "z",   "M",  "-",   "=",   "[",   "}",     ";",   "'",
-          "`",   "~",   "\\",  "|",  ",",   ".",   "/",   "?",     "!",   "@",
-          "$",   "%",   "^",   "&",  "*",   "(",   ")",   "_",     "+",   "\""}},
+          "a",   "Q",   "z",   "M",   "-",   "=",   "[",   "}",     ";",   "'",
+          "`",   "~",   "\\",  "|",   ",",   ".",   "/",   "?",     "!",   "@",
+          "$",   "%",   "^",   "&",   "*",   "(",   ")",   "_",     "+",   "\""}},
 };
 
 struct Point {
@@ -40,7 +40,9 @@ struct Point {
 constexpr Point kZoneMiddles[] = {{96, 72},   {48, 424},  {88, 424},
                                   {128, 424}, {168, 424}, {216, 424}};
 constexpr Point kEscapeButton = {96, 32};
-bool OnEscapeButton(Point p) { return p.x >= 32 && p.x <= 159 && p.y >= 16 && p.y <= 47; }
+bool OnEscapeButton(Point p) {
+  return p.x >= 32 && p.x <= 159 && p.y >= 16 && p.y <= 47;
+}
 
 // Every 4000 keys the storm quietens and wins a round.
 constexpr int kWinEvery = 4000;
@@ -177,6 +179,8 @@ class Generator {
 };
 }  // namespace
 
-Storm MakeStorm(const StormOptions& options) { return Generator(options).Make(); }
+Storm MakeStorm(const StormOptions& options) {
+  return Generator(options).Make();
+}
 
 }  // namespace reliability

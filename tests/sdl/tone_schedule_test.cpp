@@ -162,7 +162,7 @@ TEST(ToneSchedule, TonesApartKeepTheirExactSpacingWhileTheClockKeepsPaceWithTheS
   // The clock as the sound card's callbacks see it: one block ahead, give or take 5 ms.
   int block = 1;
   auto followingClock = [&block] {
-    const Cycles jitter = (block++ % 3 - 1) * 5 * kCyclesPerSecond / 1000;
+    const Cycles jitter = (block++ % 2 == 0 ? 5 : -5) * kCyclesPerSecond / 1000;
     return kAnchor + (block - 1) * kBlock * kCyclesPerSecond / kSampleRate + jitter;
   };
   while (stream.Size() < SampleOf(second.start) - 4 * kBlock) {

@@ -1,6 +1,8 @@
 // The screen: modes, palette rules, pixels and the pen, and the text grid drawn into the picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "services/cp437_text.h"
 #include "services/font.h"
 #include "services/screen.h"
@@ -72,6 +74,8 @@ TEST_F(ScreenTest, SetPixelRoundsHalvesToEvenAndMovesThePenOffTheScreen) {
   SetPixel(-3, 700, 12);
   EXPECT_EQ(Screen().pen, (Point{-3, 700}));
   EXPECT_EQ(Picture().version, version);
+  SetPixel(1e9, std::nan(""));
+  EXPECT_EQ(Screen().pen, (Point{32767, -32768}));
   SetPixel(639, 479, 18);
   EXPECT_EQ(Picture().Pixel(639, 479), 2);
 }
