@@ -21,8 +21,9 @@ namespace {
 std::atomic<long long> liveBytes{0};
 
 void* Allocate(std::size_t size, std::size_t alignment) {
-  void* p = alignment <= alignof(std::max_align_t) ? std::malloc(size ? size : 1)
-                                                   : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  void* p = alignment <= alignof(std::max_align_t)
+                ? std::malloc(size ? size : 1)
+                : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
   if (p == nullptr) throw std::bad_alloc();
   liveBytes += static_cast<long long>(malloc_usable_size(p));
   return p;
@@ -36,10 +37,18 @@ void Release(void* p) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, std::size_t(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, std::size_t(a)); }
+void* operator new(std::size_t size) {
+  return Allocate(size, 0);
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+  return Allocate(size, std::size_t(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+  return Allocate(size, std::size_t(a));
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   try {
     return Allocate(size, 0);
@@ -50,16 +59,36 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
   return operator new(size, tag);
 }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete(void* p) noexcept {
+  Release(p);
+}
+void operator delete[](void* p) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  Release(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  Release(p);
+}
 
 namespace {
 
@@ -69,7 +98,9 @@ using platform::KeyCode;
 constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 1000;
 
-Cycles Seconds(double s) { return Cycles(s * double(platform::kCyclesPerSecond)); }
+Cycles Seconds(double s) {
+  return Cycles(s * double(platform::kCyclesPerSecond));
+}
 
 // One move after a delay: a key, a digit of the secret code (a hit), a digit that differs from
 // it (a miss), nothing, or a look at the heap.
@@ -118,11 +149,14 @@ std::vector<Step> Rounds() {
   return steps;
 }
 
-KeyCode Digit(int value) { return {std::uint8_t('0' + value), *platform::ScanCodeOfCharacter(char('0' + value))}; }
+KeyCode Digit(int value) {
+  return {std::uint8_t('0' + value), *platform::ScanCodeOfCharacter(char('0' + value))};
+}
 
 class RoundPlayer final : public bench::Player {
  public:
-  explicit RoundPlayer(std::vector<Step> steps, Cycles start) : steps_(std::move(steps)), at_(start) {
+  explicit RoundPlayer(std::vector<Step> steps, Cycles start)
+      : steps_(std::move(steps)), at_(start) {
     if (!steps_.empty()) at_ += steps_[0].delay;
   }
 
@@ -156,7 +190,9 @@ class RoundPlayer final : public bench::Player {
   std::vector<long long> samples;
 
  private:
-  static void Press(platform::InputSink& sink, KeyCode key) { sink.KeyPressed(key.character, key.scanCode); }
+  static void Press(platform::InputSink& sink, KeyCode key) {
+    sink.KeyPressed(key.character, key.scanCode);
+  }
 
   std::vector<Step> steps_;
   std::size_t next_ = 0;
@@ -203,7 +239,9 @@ int main() {
   const long long growth = player.samples[1] - player.samples[0];
   std::fprintf(stderr, "live heap after round %d: %lld bytes, after round %d: %lld bytes\n",
                kWarmUpRounds, player.samples[0], rounds, player.samples[1]);
-  std::printf("heap growth over %d simulated rounds\t%lld bytes\t< 4096 bytes\t%s\n", kRounds,
-              growth, growth < 4096 ? "yes" : "NO");
+  std::printf(
+      "live heap growth over %d simulated rounds\t%lld bytes\t< 4096 bytes\t—\t—\t%s\t"
+      "operator new and delete counted; won, lost and revealed rounds\n",
+      kRounds, growth, growth < 4096 ? "yes" : "NO");
   return 0;
 }

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     services::Pause(seconds);
     const Clock::time_point end = Clock::now();
-    const platform::Cycles endTick = (startCycles / platform::kCyclesPerTick + ticks) * platform::kCyclesPerTick;
+    const platform::Cycles endTick =
+        (startCycles / platform::kCyclesPerTick + ticks) * platform::kCyclesPerTick;
     const double due = double(endTick - startCycles) / double(platform::kCyclesPerSecond);
     const double lateness = SecondsBetween(start, end) - due;
     const double length = SecondsBetween(start, end);
@@ -62,12 +63,15 @@ int main(int argc, char** argv) {
     // The machine's own lateness under the same load: a plain sleep to the next tick.
     const platform::Cycles now = sdl.Now();
     const Clock::time_point from = Clock::now();
-    const platform::Cycles nextTick = (now / platform::kCyclesPerTick + 1) * platform::kCyclesPerTick;
-    const auto plainDue = from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                     double(nextTick - now) / double(platform::kCyclesPerSecond)));
+    const platform::Cycles nextTick =
+        (now / platform::kCyclesPerTick + 1) * platform::kCyclesPerTick;
+    const auto plainDue =
+        from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                   double(nextTick - now) / double(platform::kCyclesPerSecond)));
     std::this_thread::sleep_until(plainDue);
     plainLatenesses.push_back(SecondsBetween(plainDue, Clock::now()));
-    if (length < double(ticks - 1) * kTickSeconds || length > double(ticks) * kTickSeconds + kAllowedLateness)
+    if (length < double(ticks - 1) * kTickSeconds ||
+        length > double(ticks) * kTickSeconds + kAllowedLateness)
       ++outside;
   }
   std::ranges::sort(latenesses);
@@ -79,12 +83,13 @@ int main(int argc, char** argv) {
                "median %.3f, max %.3f ms\n",
                seconds, count, earliest * 1e3, latenesses[latenesses.size() / 2] * 1e3,
                latenesses[latenesses.size() * 99 / 100] * 1e3, worstLateness * 1e3, outside,
-               (long long)(ticks - 1), (long long)ticks, plainLatenesses[plainLatenesses.size() / 2] * 1e3,
-               plainLatenesses.back() * 1e3);
+               (long long)(ticks - 1), (long long)ticks,
+               plainLatenesses[plainLatenesses.size() / 2] * 1e3, plainLatenesses.back() * 1e3);
   const bool met = outside == 0 && earliest >= 0 && worstLateness <= kAllowedLateness;
-  std::printf("pause %g s (%lld ticks), %d×%s: worst lateness after the tick\t%.3f ms\t"
-              "%lld…%lld ticks + ≤ 2 ms\t\t\t%s\tmachine: a plain sleep up to %.3f ms late\n",
-              seconds, (long long)ticks, count, window ? "" : " (no window)", worstLateness * 1e3,
-              (long long)(ticks - 1), (long long)ticks, met ? "yes" : "NO", plainLatenesses.back() * 1e3);
+  std::printf(
+      "pause %g s (%lld ticks), %d×%s: worst lateness after the tick\t%.3f ms\t"
+      "%lld…%lld ticks + ≤ 2 ms\t—\t—\t%s\tmachine: a plain sleep up to %.3f ms late\n",
+      seconds, (long long)ticks, count, window ? "" : " (no window)", worstLateness * 1e3,
+      (long long)(ticks - 1), (long long)ticks, met ? "yes" : "NO", plainLatenesses.back() * 1e3);
   return 0;
 }

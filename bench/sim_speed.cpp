@@ -97,7 +97,8 @@ void FloodFillWholeScreen(benchmark::State& state) {
     colour = 3 - colour;
   }
   const auto& pixels = services::Screen().display.pixels;
-  if (std::ranges::count(pixels, 3 - colour) != std::ssize(pixels)) state.SkipWithError("partial fill");
+  if (std::ranges::count(pixels, 3 - colour) != std::ssize(pixels))
+    state.SkipWithError("partial fill");
 }
 
 void Configure(benchmark::internal::Benchmark* b) {
@@ -136,9 +137,9 @@ bool LostHardGameAsMeant() {
   return !run.programEnded && loss != events.end() && menu != events.end();
 }
 
-void PrintRow(const std::string& figure, double seconds, double limitSeconds) {
-  std::printf("%s\t%.1f µs\t≤ %.0f µs\t%s\n", figure.c_str(), seconds * 1e6, limitSeconds * 1e6,
-              seconds <= limitSeconds ? "yes" : "NO");
+void PrintRow(const std::string& figure, double seconds, double limitSeconds, const char* note) {
+  std::printf("%s\t%.1f µs\t≤ %.0f µs\t—\t—\t%s\t%s\n", figure.c_str(), seconds * 1e6,
+              limitSeconds * 1e6, seconds <= limitSeconds ? "yes" : "NO", note);
 }
 
 }  // namespace
@@ -154,10 +155,13 @@ int main(int argc, char** argv) {
   reporter.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& m = reporter.medianSeconds;
-  PrintRow("whole game F3, 11 misses, loss, menu (simulated; CPU median)",
-           m["WholeHardGameLost"], 2e-3);
-  PrintRow("menu drawn from nothing (CPU median)", m["MenuFromNothing"], 200e-6);
-  PrintRow("board drawn from nothing (CPU median)", m["BoardFromNothing"], 200e-6);
-  PrintRow("flood fill of the whole screen (CPU median)", m["FloodFillWholeScreen"], 1e-3);
+  PrintRow("simulated game: F3, 11 misses, loss, menu (CPU, median)", m["WholeHardGameLost"], 2e-3,
+           "tools::RunScript, logs included");
+  PrintRow("menu drawn from nothing (CPU, median)", m["MenuFromNothing"], 200e-6,
+           "MainMenu to its first key wait");
+  PrintRow("board drawn from nothing (CPU, median)", m["BoardFromNothing"], 200e-6,
+           "ClearScreen, BoardSetUp to field 1; pauses take no time");
+  PrintRow("flood fill of the whole screen (CPU, median)", m["FloodFillWholeScreen"], 1e-3,
+           "640 × 480 pixels");
   return 0;
 }

@@ -77,13 +77,15 @@ class Framebuffer {
   std::uint32_t ValueOf(platform::Rgb rgb) const {
     const std::uint8_t channels[3] = {rgb.r, rgb.g, rgb.b};
     std::uint32_t value = 0;
-    for (int i = 0; i < 3; ++i) value |= std::uint32_t(channels[i]) << __builtin_ctz(masks_[std::size_t(i)]);
+    for (int i = 0; i < 3; ++i)
+      value |= std::uint32_t(channels[i]) << __builtin_ctz(masks_[std::size_t(i)]);
     return value;
   }
   std::uint32_t ColourMask() const { return masks_[0] | masks_[1] | masks_[2]; }
   std::uint32_t At(int x, int y) const {
     std::uint32_t value;
-    std::memcpy(&value, bytes_ + pixelsAt_ + std::size_t(y) * bytesPerLine_ + std::size_t(x) * 4, 4);
+    std::memcpy(&value, bytes_ + pixelsAt_ + std::size_t(y) * bytesPerLine_ + std::size_t(x) * 4,
+                4);
     return value;
   }
 
@@ -105,14 +107,15 @@ struct Area {
 // Whether the window shows `menu` at the largest whole scale, centred as the game places it;
 // one screen pixel from the middle of each picture pixel's block is compared.
 bool ShowsMenu(const Framebuffer& fb, const Area& window, const std::vector<std::uint32_t>& menu) {
-  const int scale = std::max(1, std::min(window.width / platform::kScreenWidth,
-                                         window.height / platform::kScreenHeight));
+  const int scale = std::max(
+      1, std::min(window.width / platform::kScreenWidth, window.height / platform::kScreenHeight));
   const int left = window.x + (window.width - platform::kScreenWidth * scale) / 2 + scale / 2;
   const int top = window.y + (window.height - platform::kScreenHeight * scale) / 2 + scale / 2;
   const std::uint32_t mask = fb.ColourMask();
   for (int y = 0; y < platform::kScreenHeight; ++y) {
     for (int x = 0; x < platform::kScreenWidth; ++x) {
-      if ((fb.At(left + x * scale, top + y * scale) & mask) != menu[std::size_t(y * platform::kScreenWidth + x)])
+      if ((fb.At(left + x * scale, top + y * scale) & mask) !=
+          menu[std::size_t(y * platform::kScreenWidth + x)])
         return false;
     }
   }
@@ -126,7 +129,9 @@ bool HasTitle(Display* x, Window window, const std::string& title) {
   return match;
 }
 
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
 
 pid_t Spawn(const std::vector<char*>& command) {
   posix_spawn_file_actions_t actions;
@@ -203,7 +208,8 @@ int main(int argc, char** argv) {
   if (watchFrame) {
     fb.emplace(argv[3]);
     const platform::Display picture = CompleteMenu();
-    for (std::uint8_t colour : picture.pixels) menu.push_back(fb->ValueOf(platform::RgbOf(picture.palette[colour])));
+    for (std::uint8_t colour : picture.pixels)
+      menu.push_back(fb->ValueOf(platform::RgbOf(picture.palette[colour])));
   }
 
   Display* x = XOpenDisplay(nullptr);
@@ -237,7 +243,8 @@ int main(int argc, char** argv) {
     }
     Stop(pid);
     if (!complete) {
-      std::fprintf(stderr, "run %d: no %s within %lld s\n", run + 1, window ? "complete menu" : "window",
+      std::fprintf(stderr, "run %d: no %s within %lld s\n", run + 1,
+                   window ? "complete menu" : "window",
                    (long long)std::chrono::duration_cast<std::chrono::seconds>(kLimit).count());
       return 1;
     }
@@ -255,7 +262,9 @@ int main(int argc, char** argv) {
     maps.push_back(times[i].map);
     frames.push_back(times[i].frame);
   }
-  auto text = [watchFrame](double ms) { return watchFrame ? std::to_string(ms) : std::string("-"); };
+  auto text = [watchFrame](double ms) {
+    return watchFrame ? std::to_string(ms) : std::string("-");
+  };
   std::printf("%f %s %f %s\n", times[0].map, text(times[0].frame).c_str(),
               maps.empty() ? 0 : Median(maps), text(frames.empty() ? 0 : Median(frames)).c_str());
   return 0;

@@ -30,8 +30,8 @@ struct ExpectedTone {
 };
 
 // Five exact hits of 2 ticks each, then the two win tones of 5 ticks, all queued at once.
-constexpr ExpectedTone kWinTones[] = {{200, 2},  {200, 2},  {200, 2}, {200, 2},
-                                      {200, 2},  {2000, 5}, {1000, 5}};
+constexpr ExpectedTone kWinTones[] = {{200, 2}, {200, 2},  {200, 2}, {200, 2},
+                                      {200, 2}, {2000, 5}, {1000, 5}};
 
 void PlayWin() {
   platform::sdl::SdlPlatform sdl;
@@ -83,26 +83,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tone %zu: samples %lld…%lld, %.3f Hz, %.3f ms%s\n", i + 1,
                  (long long)tone.first, (long long)tone.end, hz, ms,
                  tone.afterSilence ? ", after silence" : "");
-    pitches += (pitches.empty() ? "" : " ") + std::to_string(int(std::lround(hz)));
+    if (!pitches.empty()) pitches += ' ';
+    pitches += std::to_string(int(std::lround(hz)));
     if (i >= std::size(kWinTones)) continue;
     const ExpectedTone& expected = kWinTones[i];
-    const double wantHz = double(platform::kToneClockHz) /
-                          double(platform::kToneClockHz / expected.frequency);
-    const double wantMs =
-        expected.ticks * double(platform::kCyclesPerTick) / double(platform::kCyclesPerSecond) * 1e3;
+    const double wantHz =
+        double(platform::kToneClockHz) / double(platform::kToneClockHz / expected.frequency);
+    const double wantMs = expected.ticks * double(platform::kCyclesPerTick) /
+                          double(platform::kCyclesPerSecond) * 1e3;
     worstPitch = std::max(worstPitch, std::abs(hz - wantHz) / wantHz * 100);
     worstLength = std::max(worstLength, std::abs(ms - wantMs));
     if (i > 0 && tone.afterSilence) ++gaps;
   }
   const bool all = heard.size() == std::size(kWinTones);
-  const std::string found = std::to_string(heard.size()) + " of 7 tones found (Hz: " + pitches + ")";
-  std::printf("win tones via SDL disk audio: pitch, worst of 7\t%.4f %%\t≤ 0.1 %% of 1193182 ÷ k\t\t\t%s\t%s\n",
-              worstPitch, all && worstPitch <= 0.1 ? "yes" : "NO", found.c_str());
-  std::printf("win tones via SDL disk audio: length, worst of 7\t%.3f ms off\t≤ 1 ms\t\t\t%s\t"
-              "5 × 2 ticks, 2 × 5 ticks\n",
-              worstLength, all && worstLength <= 1 ? "yes" : "NO");
-  std::printf("win tones via SDL disk audio: gaps between the 7\t%d\tnone\t\t\t%s\t"
-              "a gap is a silent sample between two tones\n",
-              gaps, all && gaps == 0 ? "yes" : "NO");
+  const std::string found =
+      std::to_string(heard.size()) + " of 7 tones found (Hz: " + pitches + ")";
+  std::printf(
+      "win tones via SDL disk audio: pitch, worst of 7\t%.4f %%\t≤ 0.1 %% of 1193182 ÷ "
+      "k\t—\t—\t%s\t%s\n",
+      worstPitch, all && worstPitch <= 0.1 ? "yes" : "NO", found.c_str());
+  std::printf(
+      "win tones via SDL disk audio: length, worst of 7\t%.3f ms off\t≤ 1 ms\t—\t—\t%s\t"
+      "5 × 2 ticks, 2 × 5 ticks\n",
+      worstLength, all && worstLength <= 1 ? "yes" : "NO");
+  std::printf(
+      "win tones via SDL disk audio: gaps between the 7\t%d\tnone\t—\t—\t%s\t"
+      "a gap is a silent sample between two tones\n",
+      gaps, all && gaps == 0 ? "yes" : "NO");
   return 0;
 }

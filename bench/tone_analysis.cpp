@@ -14,7 +14,9 @@ struct Run {
   std::int64_t Length() const { return end - first; }
 };
 
-int SignOf(std::int16_t sample) { return sample > 0 ? 1 : sample < 0 ? -1 : 0; }
+int SignOf(std::int16_t sample) {
+  return sample > 0 ? 1 : sample < 0 ? -1 : 0;
+}
 
 std::vector<Run> RunsOf(std::span<const std::int16_t> samples) {
   std::vector<Run> runs;
@@ -68,7 +70,8 @@ std::vector<HeardTone> FindTones(std::span<const std::int16_t> samples) {
     if (!tones.empty() && !silenceSince) tones.back().end = tone.first;
     // It runs to the end of its core and the cut-off run after it, unless a tone follows at
     // once and shows where it ends.
-    tone.end = last + 1 < runs.size() && runs[last + 1].sign != 0 ? runs[last + 1].end : runs[last].end;
+    tone.end =
+        last + 1 < runs.size() && runs[last + 1].sign != 0 ? runs[last + 1].end : runs[last].end;
     tones.push_back(tone);
     silenceSince = false;
     i = last + 1;

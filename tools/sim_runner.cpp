@@ -63,7 +63,7 @@ void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesys
   WriteFile(dir / "tones.tsv", TonesTable(platform));
   WriteFile(dir / "events.tsv", EventsTable(platform));
   for (const auto& [file, display] : platform.Snapshots()) {
-    if (!platform::sim::WriteIndexedPng(dir / file, display)) {
+    if (!platform::sim::WriteIndexedPng(dir / file, display, platform.ScriptSettings().view)) {
       throw std::runtime_error("cannot write " + (dir / file).string());
     }
   }

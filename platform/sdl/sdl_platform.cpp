@@ -51,6 +51,7 @@ SdlPlatform::SdlPlatform() : breaks_(WakeEventWait), tones_(clock_) {}
 SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::WaitForEvent(Cycles deadline) {
+  if (deadline == kNoDeadline) tones_.ReleaseUnused();
   const Nanoseconds until = deadline == kNoDeadline ? kForever : clock_.MonotonicAt(deadline);
   for (;;) {
     if (DeliverInput() > 0) return;

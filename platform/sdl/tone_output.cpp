@@ -21,7 +21,8 @@ constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
 
 ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock) {
   const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem_) return;
   SDL_AudioSpec want{};
   want.freq = int(kSampleRate);
   want.format = AUDIO_S16SYS;
@@ -29,15 +30,19 @@ ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock) {
   want.samples = kBlockSamples;
   want.callback = Fill;
   want.userdata = this;
-  // Without a device the subsystem stays up all the same: quitting it waits for SDL's device
-  // watcher, which sleeps in steps of 100 ms, and would hold up the first frame.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
 ToneOutput::~ToneOutput() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void ToneOutput::ReleaseUnused() {
+  if (device_ != 0 || !subsystem_) return;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = false;
 }
 
 void ToneOutput::Fill(void* self, std::uint8_t* stream, int bytes) {

@@ -24,12 +24,17 @@ class ToneOutput {
   // Lets the scheduled tones sound out (bounded, never stuck on a stalled device), then
   // closes the device.
   void Finish();
+  // Without a device, lets go of SDL's sound system, whose device watcher would otherwise wake
+  // ten times a second for the whole run. Letting go waits for that watcher, up to 100 ms, so
+  // the program calls this when it waits anyway, not before its first frame.
+  void ReleaseUnused();
 
  private:
   static void Fill(void* self, std::uint8_t* stream, int bytes);
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
+  bool subsystem_ = false;         // SDL's sound system is up
   std::uint32_t device_ = 0;       // 0: no device
   std::int64_t streamSample_ = 0;  // audio thread only: the next sample to render
 };

@@ -8,10 +8,11 @@
 
 namespace platform::sim {
 
-bool WriteIndexedPng(const std::string& path, const Display& display) {
+bool WriteIndexedPng(const std::string& path, const Display& display, ColourView view) {
   std::array<png_byte, 3 * 16> colormap;
-  for (std::size_t i = 0; i < display.palette.size(); ++i) {
-    const Rgb rgb = RgbOf(display.palette[i]);
+  const std::array<Rgb, 16> visible = VisibleColours(display.palette, view);
+  for (std::size_t i = 0; i < visible.size(); ++i) {
+    const Rgb rgb = visible[i];
     colormap[3 * i] = rgb.r;
     colormap[3 * i + 1] = rgb.g;
     colormap[3 * i + 2] = rgb.b;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colour_view.h"
 #include "platform/platform.h"
 
 namespace platform::sim {
@@ -17,8 +18,9 @@ struct IndexedImage {
 };
 
 // Writes the 640×480 picture as a 4-bit indexed PNG whose palette is the display's 16 entries
-// as they stand. False when the file cannot be written.
-bool WriteIndexedPng(const std::string& path, const Display& display);
+// as they stand, seen in `view`. False when the file cannot be written.
+bool WriteIndexedPng(const std::string& path, const Display& display,
+                     ColourView view = ColourView::Normal);
 
 // The colour numbers and palette of an indexed PNG; nothing for a file that is missing, broken
 // or not indexed.

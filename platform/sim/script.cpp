@@ -76,7 +76,8 @@ class Parser {
   void Command(int line, const std::vector<std::string_view>& w, std::string_view whole) {
     line_ = line;
     const std::string_view name = w[0];
-    if (name == "clock" || name == "display" || name == "mouse" || name == "audio") {
+    if (name == "clock" || name == "display" || name == "mouse" || name == "audio" ||
+        name == "view") {
       if (actionSeen_) Fail("settings come before every action");
       Setting(name, w);
     } else if (name == "type") {
@@ -101,6 +102,11 @@ class Parser {
       const auto seconds = Number(w[1]);
       if (!seconds || *seconds < 0 || *seconds >= 86400) Fail("clock needs seconds 0…86400");
       s.clockSeconds = *seconds;
+      return;
+    }
+    if (name == "view") {
+      if (w[1] != "normal" && w[1] != "colour-blind") Fail("view is normal or colour-blind");
+      s.view = w[1] == "normal" ? ColourView::Normal : ColourView::ColourBlind;
       return;
     }
     const std::string_view on = name == "display" ? "vga" : "present";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colour_view.h"
 #include "platform/pc_keys.h"
 #include "platform/vga.h"
 
@@ -17,6 +18,7 @@ struct Settings {
   bool display = true;
   bool mouse = true;
   bool audio = true;
+  ColourView view = ColourView::Normal;  // how snapshots show the picture's colours
   bool operator==(const Settings&) const = default;
 };
 

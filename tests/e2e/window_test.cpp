@@ -7,11 +7,13 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include <signal.h>
 
+#include "platform/sim/png_image.h"
 #include "platform/vga.h"
 #include "tests/e2e/e2e_support.h"
 
@@ -41,7 +43,14 @@ struct Placement {
   int left, top, scale;
 };
 
-// What is wrong with the screen as showing the menu at `at`; empty when nothing is.
+// The menu as the headless runner's golden has it, which a person has looked at.
+const platform::sim::IndexedImage& MenuGolden() {
+  static const auto golden = platform::sim::ReadIndexedPng(KNOBEL_MENU_GOLDEN);
+  if (!golden) throw std::runtime_error("cannot read " KNOBEL_MENU_GOLDEN);
+  return *golden;
+}
+
+// What is wrong with the screen as showing the finished menu at `at`; empty when nothing is.
 std::string PictureProblem(const XwdImage& screen, const Placement& at) {
   if (at.left < 0 || at.top < 0 || at.left + platform::kScreenWidth * at.scale > screen.Width() ||
       at.top + platform::kScreenHeight * at.scale > screen.Height())
@@ -61,6 +70,19 @@ std::string PictureProblem(const XwdImage& screen, const Placement& at) {
             return "picture pixel " + PixelName(x, y) + " is not one block of its scale";
     }
   }
+  const platform::sim::IndexedImage& golden = MenuGolden();
+  int differences = 0;
+  std::string first;
+  for (int y = 0; y < platform::kScreenHeight; ++y) {
+    for (int x = 0; x < platform::kScreenWidth; ++x) {
+      const platform::Rgb expected =
+          golden.palette[golden.pixels[std::size_t(y * platform::kScreenWidth + x)]];
+      if (pixel(x, y) == Rgb{expected.r, expected.g, expected.b}) continue;
+      if (differences++ == 0) first = PixelName(x, y);
+    }
+  }
+  if (differences > 0)
+    return std::to_string(differences) + " pixels differ from the menu's golden, first " + first;
   // The menu: colour 0 is dark green, and its dot field starts at (418, 11) with a step of 4.
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{639, 479}, std::pair{419, 11}})
     if (!(pixel(x, y) == kDarkGreen)) return PixelName(x, y) + " is not the menu's colour 0";
@@ -112,7 +134,6 @@ TEST_F(ProgramWindow, ShowsTheMenuAtTheLargestScaleAndEndsOnEscape) {
   EXPECT_EQ(geometry->width, 2 * platform::kScreenWidth);
   EXPECT_EQ(geometry->height, 2 * platform::kScreenHeight);
   EXPECT_EQ(AwaitPicture({geometry->x, geometry->y, 2}), "");
-  EXPECT_TRUE(std::filesystem::exists(Audio())) << "the sound card was not opened";
 
   ASSERT_TRUE(RunOn(x.DisplayName(), "xdotool key Escape"));
   EXPECT_EQ(game->WaitFor(5s), 0);

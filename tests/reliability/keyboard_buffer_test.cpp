@@ -2,6 +2,7 @@
 // the sixteenth is dropped, and a zone's key replaces whatever was typed ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ std::string LastPrint(const platform::sim::SimPlatform& sim) {
   return {};
 }
 
-// The easy code of a game started with F2 half a second after 10:00:00 is 31542; each of the
-// game's rows is distinct from the others and from any reordering of itself.
+// The easy code of a game started with F2 half a second after 10:00:00 is 31542. The rows typed
+// ahead differ from each other and miss the code, so a key lost or moved shows in the pegs.
 constexpr const char* kRowOne = "clock 36000\nwait 0.5\nkey F2\nwait 3\ntype 12345\n";
 
 struct RowCase {
@@ -66,7 +67,7 @@ TEST_P(TypedAheadIntoRows, FillTheNextFieldsInOrder) {
   const RowCase& c = GetParam();
   const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(c.script));
   const platform::Display& board = run.platform->Snapshots().at("board.png");
-  const int rows = int(std::string(c.rows).size() + 1) / (rounds::kFields + 1);
+  const int rows = int(std::ranges::count(std::string_view(c.rows), ' ')) + 1;
   EXPECT_EQ(GuessRows(board, rows), c.rows);
   EXPECT_EQ(Pegs(board, LeftFieldX, rounds::kEntryRowY), c.entry);
   EXPECT_EQ(LastPrint(*run.platform),
@@ -159,13 +160,9 @@ const EndingCase kEndingCases[] = {
     {"DuringTheLoss", ElevenMisses() + "wait 1\nkey F1\nwait 9\n", kHelpPage},
     // Fourteen keys the menu ignores, then F1: the fifteenth key still fits.
     {"FifteenthKeyDuringARevealFromTheMenu",
-     "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxx\n"
-     "key F1\nwait 9\n",
-     kHelpPage},
+     "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxx\nkey F1\nwait 9\n", kHelpPage},
     {"SixteenthKeyDuringARevealFromTheMenu",
-     "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxxx\n"
-     "key F1\nwait 9\n",
-     ""},
+     "wait 0.5\nkey F10\nwait 1\ntype xxxxxxxxxxxxxxx\nkey F1\nwait 9\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, TypedAheadThroughAnEnding, ::testing::ValuesIn(kEndingCases),

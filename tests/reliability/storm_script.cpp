@@ -2,7 +2,6 @@
 // buttons held down and released later, and pointer moves, at random moments.
 #include "tests/reliability/storm_script.h"
 
-#include <cmath>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -130,11 +129,10 @@ class Generator {
   void WonRound() {
     Quieten();
     const bool hard = Below(2) == 0;
+    // The level key comes right after what has been written so far.
     const platform::sim::Script sofar = platform::sim::ParseScript(storm_.script);
     const std::int64_t tick =
-        (std::llround(sofar.settings.clockSeconds * double(platform::kCyclesPerSecond)) +
-         sofar.length) /
-        platform::kCyclesPerTick;
+        (platform::sim::SimPlatform(sofar).Now() + sofar.length) / platform::kCyclesPerTick;
     Key(hard ? "F3" : "F2");
     WaitHundredths(300);
     for (auto rows = Below(rounds::kRows); rows > 0; --rows) {
