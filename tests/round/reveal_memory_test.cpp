@@ -9,6 +9,7 @@
 #include "mouse/mouse.h"
 #include "services/input.h"
 #include "shell/program.h"
+#include "tests/support/null_platform.h"
 
 namespace {
 std::atomic<long> liveAllocations{0};
@@ -40,40 +41,26 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// A platform that records nothing: whenever the menu waits for a key it presses F10, and after
-// the last reveal Escape. Time jumps to every deadline.
-class RevealingPlatform final : public platform::Platform {
+// Whenever the menu waits for a key this platform presses F10, and after the last reveal
+// Escape; it records nothing, so every allocation left is the game's.
+class RevealingPlatform final : public test_support::NullPlatform {
  public:
   explicit RevealingPlatform(int reveals) : reveals_(reveals) {
     samples.reserve(std::size_t(reveals) + 1);
   }
   void Connect(platform::InputSink& sink) override { sink_ = &sink; }
-  platform::Cycles Now() override { return now_; }
   void WaitForEvent(platform::Cycles deadline) override {
-    if (deadline != platform::kNoDeadline) {
-      now_ = std::max(now_, deadline);
-      return;
-    }
+    if (deadline != platform::kNoDeadline) return NullPlatform::WaitForEvent(deadline);
     samples.push_back(liveAllocations);
     const bool more = int(samples.size()) <= reveals_;
     sink_->KeyPressed(more ? 0 : 27, more ? 68 : 1);
   }
-  void PumpEvents() override {}
-  bool IsVgaDisplay() override { return true; }
-  void ShowDisplay(const platform::Display&) override {}
-  void PlayTone(const platform::Tone&) override {}
-  void StopTones(platform::Cycles) override {}
-  platform::MouseState Mouse() override { return {}; }
-  void SetPointerVisible(bool) override {}
-  void ConfinePointer(platform::PointerBounds) override {}
-  void ErrorReported(int, std::string_view) override {}
 
   std::vector<long> samples;  // live allocations each time the menu waited
 
  private:
   int reveals_;
   platform::InputSink* sink_ = nullptr;
-  platform::Cycles now_ = 0;
 };
 
 TEST(Reveals, TenThousandInOneRunKeepTheHeapFlat) {

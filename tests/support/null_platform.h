@@ -9,7 +9,7 @@
 
 namespace test_support {
 
-class NullPlatform final : public platform::Platform {
+class NullPlatform : public platform::Platform {
  public:
   void Connect(platform::InputSink&) override {}
   platform::Cycles Now() override { return now_; }
