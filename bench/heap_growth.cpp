@@ -1,5 +1,5 @@
-// Live heap bytes before and after a thousand simulated rounds: the endings of rounds must not
-// use up memory. Counts every operator new and delete of the process.
+// Heap growth over a thousand simulated rounds, with every operator new and delete counted:
+// the endings of rounds must not use up memory.
 #include <malloc.h>
 
 #include <array>

@@ -1,6 +1,7 @@
-// How exactly the real backend's pauses end on the clock's ticks: runs one pause length many
-// times, each from a random point within a tick, with the game's window shown when there is a
-// display. Usage: knobel-pause-accuracy SECONDS COUNT; prints one result row.
+// Pause accuracy of the real backend: how late each pause ends after the tick it waits for.
+// Runs one pause length many times, each from a random point within a tick, with the game's
+// window shown when there is a display. Usage: knobel-pause-accuracy SECONDS COUNT; prints one
+// result row.
 #include <algorithm>
 #include <chrono>
 #include <cmath>

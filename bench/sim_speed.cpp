@@ -1,5 +1,5 @@
-// Speed of the game on simulated platforms: a whole game, the menu and the board drawn from
-// nothing, and a flood fill of the whole screen. Prints one result row per figure.
+// Speed of the game on headless platforms: a whole game, the menu, the board and a flood fill.
+// Prints one result row per figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

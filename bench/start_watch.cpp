@@ -1,7 +1,7 @@
-// Start-up time of a windowed program, watched over one X connection: from its exec to the
-// mapping of its window of the given title, and for the game also to the first frame that
-// shows the complete menu in the X server's framebuffer file (Xvfb -fbdir). The first run is
-// the cold one; the others are summed up by their median.
+// Start-up time of a windowed program: from its exec to its mapped window and first frame.
+// The mapping of the window of the given title is watched over one X connection; for the game,
+// also the first frame that shows the complete menu in the X server's framebuffer file (Xvfb
+// -fbdir). The first run is the cold one; the others are summed up by their median.
 // Usage: knobel-start-watch RUNS TITLE FRAMEBUFFER|- COMMAND...
 // Prints: cold_map_ms cold_frame_ms warm_map_median_ms warm_frame_median_ms ("-": not watched).
 #include <algorithm>

@@ -1,6 +1,7 @@
-// The tones of a win as the real backend plays them, recorded by SDL's disk audio driver: the
-// game's own row evaluation and win sequence run on the SDL platform, then the recording is
-// measured. Usage: knobel-tone-accuracy RECORDING.raw; prints one result row per figure.
+// Pitch, length and gaps of a win's tones as the real backend plays them into a file.
+// The game's own row evaluation and win sequence run on the SDL platform with SDL's disk audio
+// driver, then the recording is measured. Usage: knobel-tone-accuracy RECORDING.raw; prints one
+// result row per figure.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

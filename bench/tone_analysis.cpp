@@ -1,5 +1,4 @@
-// Finds the square-wave tones in a recorded sample stream: where each starts, how long it
-// lasts, its pitch, and whether silence lies between tones.
+// Finds the square-wave tones in a recorded sample stream: start, length, pitch and gaps.
 #include "bench/tone_analysis.h"
 
 #include <cstdlib>

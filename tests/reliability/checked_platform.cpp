@@ -9,7 +9,7 @@
 #include "services/input.h"
 #include "services/screen.h"
 #include "shell/program.h"
-#include "tests/reliability/live_allocations.h"
+#include "tests/support/live_allocations.h"
 
 namespace reliability {
 namespace {
@@ -138,7 +138,7 @@ void CheckedPlatform::CheckWaitingState() {
 // stack as deep as at the first entry.
 void CheckedPlatform::CheckMenu() {
   ++figures_.menus;
-  heapAtMenu_.push_back(LiveAllocations());
+  heapAtMenu_.push_back(test_support::LiveAllocations());
   if (mouse::RegisteredZoneCount() != 0) Violation("zones in the menu");
   if (services::KeyTrapState() != TrapState::Armed) Violation("the menu without the trap");
   if (pointerVisible_) Violation("the pointer shown in the menu");

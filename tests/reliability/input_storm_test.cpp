@@ -8,7 +8,7 @@
 
 #include "services/system.h"
 #include "tests/reliability/checked_platform.h"
-#include "tests/reliability/live_allocations.h"
+#include "tests/support/live_allocations.h"
 #include "tests/reliability/storm_script.h"
 #include "tests/support/null_platform.h"
 
@@ -86,7 +86,7 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
     // The services keep their state until the next run: start them afresh, so that only what
     // a run left behind is counted.
     services::Attach(nullPlatform);
-    heapAfterRun.push_back(reliability::LiveAllocations());
+    heapAfterRun.push_back(test_support::LiveAllocations());
   }
   EXPECT_LE(heapAfterRun.back(), heapAfterRun[kStorms / 2]);
   totals.Print("long storms");

@@ -1,43 +1,13 @@
 // Endings unwind to the program's loop: ten thousand reveals in one run leave no memory behind.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "mouse/mouse.h"
 #include "services/input.h"
 #include "shell/program.h"
+#include "tests/support/live_allocations.h"
 #include "tests/support/null_platform.h"
-
-namespace {
-std::atomic<long> liveAllocations{0};
-
-// The replaced operator delete gives back to malloc what the replaced operator new took from
-// it; the compiler cannot see that pairing through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void Release(void* p) {
-  if (p) --liveAllocations;
-  std::free(p);
-}
-#pragma GCC diagnostic pop
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = std::malloc(size ? size : 1)) {
-    ++liveAllocations;
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  Release(p);
-}
 
 namespace {
 
@@ -51,7 +21,7 @@ class RevealingPlatform final : public test_support::NullPlatform {
   void Connect(platform::InputSink& sink) override { sink_ = &sink; }
   void WaitForEvent(platform::Cycles deadline) override {
     if (deadline != platform::kNoDeadline) return NullPlatform::WaitForEvent(deadline);
-    samples.push_back(liveAllocations);
+    samples.push_back(test_support::LiveAllocations());
     const bool more = int(samples.size()) <= reveals_;
     sink_->KeyPressed(more ? 0 : 27, more ? 68 : 1);
   }

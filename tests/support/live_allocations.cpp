@@ -1,6 +1,6 @@
 // Replaces the global allocation functions of the test program to count live allocations; the
 // array and nothrow forms reach these through their default definitions.
-#include "tests/reliability/live_allocations.h"
+#include "tests/support/live_allocations.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -29,10 +29,10 @@ void operator delete(void* p, std::size_t) noexcept {
   Release(p);
 }
 
-namespace reliability {
+namespace test_support {
 
 long LiveAllocations() {
   return live.load(std::memory_order_relaxed);
 }
 
-}  // namespace reliability
+}  // namespace test_support

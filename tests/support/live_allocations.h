@@ -2,8 +2,8 @@
 // allocation functions.
 #pragma once
 
-namespace reliability {
+namespace test_support {
 
 long LiveAllocations();
 
-}  // namespace reliability
+}  // namespace test_support
