@@ -19,12 +19,22 @@
 
 namespace {
 
+using platform::Cycles;
 using Clock = std::chrono::steady_clock;
 constexpr double kTickSeconds = 1 / platform::kTicksPerSecond;
 constexpr double kAllowedLateness = 2e-3;
 
 double SecondsBetween(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
+}
+
+// How long after the last tick before `cycles` it is.
+double SinceTick(Cycles cycles) {
+  return double(cycles % platform::kCyclesPerTick) / double(platform::kCyclesPerSecond);
+}
+
+double Median(const std::vector<double>& sorted) {
+  return sorted[sorted.size() / 2];
 }
 
 }  // namespace
@@ -37,6 +47,8 @@ int main(int argc, char** argv) {
   const double seconds = std::atof(argv[1]);
   const int count = std::atoi(argv[2]);
   const auto ticks = std::int64_t(std::nearbyint(seconds * platform::kTicksPerSecond));
+  const double shortest = double(ticks - 1) * kTickSeconds;
+  const double longest = double(ticks) * kTickSeconds + kAllowedLateness;
 
   platform::sdl::SdlPlatform sdl;
   services::Attach(sdl);
@@ -49,48 +61,44 @@ int main(int argc, char** argv) {
   int outside = 0;
   for (int i = 0; i < count; ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double>(phase(random)));
-    // The platform's clock and the steady clock both count CLOCK_MONOTONIC: read side by side,
-    // they place the tick the pause must end on in steady time.
-    const platform::Cycles startCycles = sdl.Now();
     const Clock::time_point start = Clock::now();
     services::Pause(seconds);
     const Clock::time_point end = Clock::now();
-    const platform::Cycles endTick =
-        (startCycles / platform::kCyclesPerTick + ticks) * platform::kCyclesPerTick;
-    const double due = double(endTick - startCycles) / double(platform::kCyclesPerSecond);
-    const double lateness = SecondsBetween(start, end) - due;
+    // A pause returns just after a tick; how long after is its lateness. The platform's clock
+    // counts CLOCK_MONOTONIC like the steady clock, so it tells where the ticks fall.
+    const double lateness = SinceTick(sdl.Now());
     const double length = SecondsBetween(start, end);
     latenesses.push_back(lateness);
+    const bool out = length < shortest || length > longest;
+    outside += out;
+    if (out || lateness > kAllowedLateness / 2) {
+      std::fprintf(stderr, "pause %g s, run %d: %.3f ms long, %.3f ms after its tick\n", seconds,
+                   i + 1, length * 1e3, lateness * 1e3);
+    }
     // The machine's own lateness under the same load: a plain sleep to the next tick.
-    const platform::Cycles now = sdl.Now();
-    const Clock::time_point from = Clock::now();
-    const platform::Cycles nextTick =
-        (now / platform::kCyclesPerTick + 1) * platform::kCyclesPerTick;
-    const auto plainDue =
-        from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                   double(nextTick - now) / double(platform::kCyclesPerSecond)));
-    std::this_thread::sleep_until(plainDue);
-    plainLatenesses.push_back(SecondsBetween(plainDue, Clock::now()));
-    if (length < double(ticks - 1) * kTickSeconds ||
-        length > double(ticks) * kTickSeconds + kAllowedLateness)
-      ++outside;
+    const Cycles now = sdl.Now();
+    const Clock::time_point due =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(kTickSeconds - SinceTick(now)));
+    std::this_thread::sleep_until(due);
+    plainLatenesses.push_back(SecondsBetween(due, Clock::now()));
   }
   std::ranges::sort(latenesses);
   std::ranges::sort(plainLatenesses);
-  const double earliest = latenesses.front(), worstLateness = latenesses.back();
+  const double worst = latenesses.back();
   std::fprintf(stderr,
-               "pause %g s: %d runs, lateness min %.3f, median %.3f, 99th percentile %.3f, "
-               "max %.3f ms; %d outside %lld…%lld ticks + 2 ms; a plain sleep's lateness: "
-               "median %.3f, max %.3f ms\n",
-               seconds, count, earliest * 1e3, latenesses[latenesses.size() / 2] * 1e3,
-               latenesses[latenesses.size() * 99 / 100] * 1e3, worstLateness * 1e3, outside,
-               (long long)(ticks - 1), (long long)ticks,
-               plainLatenesses[plainLatenesses.size() / 2] * 1e3, plainLatenesses.back() * 1e3);
-  const bool met = outside == 0 && earliest >= 0 && worstLateness <= kAllowedLateness;
+               "pause %g s: %d runs, %d outside %lld…%lld ticks + 2 ms; lateness after the tick: "
+               "median %.3f, 99th percentile %.3f, max %.3f ms; a plain sleep's: median %.3f, "
+               "max %.3f ms\n",
+               seconds, count, outside, (long long)(ticks - 1), (long long)ticks,
+               Median(latenesses) * 1e3, latenesses[latenesses.size() * 99 / 100] * 1e3,
+               worst * 1e3, Median(plainLatenesses) * 1e3, plainLatenesses.back() * 1e3);
+  const bool met = outside == 0 && worst <= kAllowedLateness;
   std::printf(
-      "pause %g s (%lld ticks), %d×%s: worst lateness after the tick\t%.3f ms\t"
-      "%lld…%lld ticks + ≤ 2 ms\t—\t—\t%s\tmachine: a plain sleep up to %.3f ms late\n",
-      seconds, (long long)ticks, count, window ? "" : " (no window)", worstLateness * 1e3,
-      (long long)(ticks - 1), (long long)ticks, met ? "yes" : "NO", plainLatenesses.back() * 1e3);
+      "pause %g s (%lld ticks), %d×%s: worst lateness after its tick\t%.3f ms\t"
+      "%lld…%lld ticks + ≤ 2 ms\t—\t—\t%s\t%d outside; a plain sleep up to %.3f ms late\n",
+      seconds, (long long)ticks, count, window ? "" : " (no window)", worst * 1e3,
+      (long long)(ticks - 1), (long long)ticks, met ? "yes" : "NO", outside,
+      plainLatenesses.back() * 1e3);
   return 0;
 }

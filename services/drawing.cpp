@@ -47,11 +47,26 @@ bool FitsPen(int v) {
          v <= std::numeric_limits<std::int16_t>::max();
 }
 
+// A horizontal or vertical line, most of what the game draws, as the run of pixels it covers.
+void DrawStraight(ScreenState& screen, Point from, Point to, int colour) {
+  const int left = std::max(std::min(from.x, to.x), 0);
+  const int right = std::min(std::max(from.x, to.x), kScreenWidth - 1);
+  const int top = std::max(std::min(from.y, to.y), 0);
+  const int bottom = std::min(std::max(from.y, to.y), kScreenHeight - 1);
+  if (left > right || top > bottom) return;
+  for (int y = top; y <= bottom; ++y) {
+    std::fill(&screen.display.Pixel(left, y), &screen.display.Pixel(right, y) + 1,
+              std::uint8_t(colour & 15));
+  }
+  ++screen.display.version;
+}
+
 // The Bresenham line with both end points: step i lies i pixels along the major axis and
 // round(i · minor ÷ steps) along the minor one, halves away from the start, kept as a running
 // quotient and remainder. Only the steps whose major coordinate is on the screen are visited.
 void DrawLine(ScreenState& screen, Point from, Point to, int colour) {
   const int dx = to.x - from.x, dy = to.y - from.y;
+  if (dx == 0 || dy == 0) return DrawStraight(screen, from, to, colour);
   const bool alongX = std::abs(dx) >= std::abs(dy);
   const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
   const int steps = std::abs(major), minorSize = std::abs(minor);

@@ -2,6 +2,7 @@
 #include "services/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "services/font.h"
@@ -15,6 +16,14 @@ constexpr int kCellHeight = 16;
 constexpr int kScrollRows = 29;  // rows 1…29 scroll on the graphics screen; row 30 stays
 
 ScreenState state;
+
+// Each glyph row byte as eight pixel masks, leftmost bit first: ink where the bit is set.
+constexpr auto kGlyphRowPixels = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> table{};
+  for (std::size_t byte = 0; byte < 256; ++byte)
+    for (std::size_t bit = 0; bit < 8; ++bit) table[byte][bit] = (byte & (0x80 >> bit)) ? 0xFF : 0;
+  return table;
+}();
 
 void Changed() { ++state.display.version; }
 
@@ -70,8 +79,9 @@ void PutCharacter(std::uint8_t code) {
     const int left = (state.cursorColumn - 1) * 8, top = (state.cursorRow - 1) * kCellHeight;
     const auto ink = std::uint8_t(state.foreground);
     for (int row = 0; row < kCellHeight; ++row) {
+      const auto& pixels = kGlyphRowPixels[glyph[std::size_t(row)]];
       std::uint8_t* line = &state.display.Pixel(left, top + row);
-      for (int bit = 0; bit < 8; ++bit) line[bit] = (glyph[row] & (0x80 >> bit)) ? ink : 0;
+      for (int bit = 0; bit < 8; ++bit) line[bit] = pixels[std::size_t(bit)] & ink;
     }
   } else {
     state.display.text[std::size_t((state.cursorRow - 1) * kTextColumns + state.cursorColumn - 1)] =
@@ -85,7 +95,9 @@ void PutCharacter(std::uint8_t code) {
 int PixelCoordinate(double value) {
   if (!(value >= -32768)) return -32768;
   if (value > 32767) return 32767;
-  return int(std::nearbyint(value));
+  // Whole numbers, which the game always passes, need no rounding.
+  const int whole = int(value);
+  return whole == value ? whole : int(std::nearbyint(value));
 }
 
 const ScreenState& Screen() { return state; }
@@ -163,7 +175,9 @@ void EndLine() {
 }
 
 std::string NumberText(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+  std::string text = std::to_string(value < 0 ? -value : value);
+  text.insert(text.begin(), value < 0 ? '-' : ' ');
+  return text;
 }
 
 }  // namespace services
