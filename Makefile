@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test golden package build deps clean
+.PHONY: run test golden package bench build deps clean
 
 run: build
 	$(BUILD)/bunter-knobel
@@ -15,6 +15,10 @@ test: build
 # before committing it.
 golden: build
 	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -j $(JOBS)
+
+# Benchmarks beside two peer games, in a release build of their own (build-bench); one table.
+bench:
+	bench/run
 
 # The Debian package of the game, built by CPack: $(BUILD)/bunter-knobel_*.deb.
 package: build

@@ -1,4 +1,4 @@
-// The window that shows the picture: integer scale, letterbox, frame pacing, pointer.
+// The window that shows the picture: integer scale, letterbox, frame pacing, pointer, colour view.
 #include "platform/sdl/picture_window.h"
 
 #include <SDL.h>
@@ -27,15 +27,16 @@ bool ShowsAPerson(std::string_view videoDriver) {
   return videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
 }
 
-// Writes the picture through the palette into a surface of Pixel-sized pixels, each picture
-// pixel a scale × scale block; one window row is expanded, its copies are memcpy'd.
+// Writes the picture through the palette, as `view` shows it, into a surface of Pixel-sized
+// pixels, each picture pixel a scale × scale block; one window row is expanded, its copies are
+// memcpy'd.
 template <typename Pixel>
-void DrawPicture(SDL_Surface& surface, const Display& display, const Viewport& viewport) {
+void DrawPicture(SDL_Surface& surface, const Display& display, ColourView view,
+                 const Viewport& viewport) {
+  const std::array<Rgb, 16> visible = VisibleColours(display.palette, view);
   std::array<Pixel, 16> colours;
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb rgb = RgbOf(display.palette[i]);
-    colours[i] = Pixel(SDL_MapRGB(surface.format, rgb.r, rgb.g, rgb.b));
-  }
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = Pixel(SDL_MapRGB(surface.format, visible[i].r, visible[i].g, visible[i].b));
   const int scale = viewport.scale;
   const int columns = std::min(kScreenWidth, (surface.w - viewport.left) / scale);
   const int rows = std::min(kScreenHeight, (surface.h - viewport.top) / scale);
@@ -132,13 +133,13 @@ void PictureWindow::Present() {
   if (clear_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   switch (surface->format->BytesPerPixel) {
     case 1:
-      DrawPicture<std::uint8_t>(*surface, *display_, viewport_);
+      DrawPicture<std::uint8_t>(*surface, *display_, view_, viewport_);
       break;
     case 2:
-      DrawPicture<std::uint16_t>(*surface, *display_, viewport_);
+      DrawPicture<std::uint16_t>(*surface, *display_, view_, viewport_);
       break;
     case 4:
-      DrawPicture<std::uint32_t>(*surface, *display_, viewport_);
+      DrawPicture<std::uint32_t>(*surface, *display_, view_, viewport_);
       break;
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -160,6 +161,11 @@ void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 void PictureWindow::ToggleFullscreen() {
   const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void PictureWindow::ToggleColourView() {
+  view_ = view_ == ColourView::Normal ? ColourView::ColourBlind : ColourView::Normal;
+  pacer_.Invalidate();
 }
 
 PicturePoint PictureWindow::PictureAt(int windowX, int windowY) const {

@@ -1,10 +1,11 @@
-// The window that shows the picture: integer scale, letterbox, frame pacing, pointer.
+// The window that shows the picture: integer scale, letterbox, frame pacing, pointer, colour view.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "platform/colour_view.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pointer_cursor.h"
@@ -36,6 +37,9 @@ class PictureWindow {
 
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void ToggleFullscreen();
+  // Shows the picture's colours in the other view from the next frame on, also when the picture
+  // stays as it is.
+  void ToggleColourView();
 
   PicturePoint PictureAt(int windowX, int windowY) const;
   void SetPointerVisible(bool visible);
@@ -61,6 +65,7 @@ class PictureWindow {
   const Display* display_ = nullptr;
   bool shown_ = false;
   bool clear_ = true;  // the surface is new: its bars need painting
+  ColourView view_ = ColourView::Normal;
   std::optional<PointerBounds> confinement_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "platform/sdl/error_report.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/window_keys.h"
 
 namespace platform::sdl {
 
@@ -26,12 +27,6 @@ void WakeEventWait() {
   SDL_Event wake{};
   wake.type = SDL_USEREVENT;
   SDL_PushEvent(&wake);
-}
-
-bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
-  return (key.keysym.scancode == SDL_SCANCODE_RETURN ||
-          key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-         (key.keysym.mod & KMOD_ALT);
 }
 
 }  // namespace
@@ -51,14 +46,16 @@ SdlPlatform::SdlPlatform() : breaks_(WakeEventWait), tones_(clock_) {}
 SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::WaitForEvent(Cycles deadline) {
-  if (deadline == kNoDeadline) tones_.ReleaseUnused();
-  const Nanoseconds until = deadline == kNoDeadline ? kForever : clock_.MonotonicAt(deadline);
+  const bool forInput = deadline == kNoDeadline;
+  const Nanoseconds until = forInput ? kForever : clock_.MonotonicAt(deadline);
   for (;;) {
     if (DeliverInput() > 0) return;
     const Nanoseconds now = MonotonicNow();
     if (window_) window_->PresentIfDue(now);
     if (now >= until) return;
     Nanoseconds wake = until;
+    if (forInput)
+      if (const auto rest = tones_.Rest(now)) wake = std::min(wake, *rest);
     if (window_)
       if (const auto frame = window_->FrameDue()) wake = std::min(wake, *frame);
     Block(wake);
@@ -108,8 +105,12 @@ int SdlPlatform::Handle(const SDL_Event& event) {
       return 1;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
-      if (IsFullscreenToggle(event.key)) {
-        if (!event.key.repeat && window_) window_->ToggleFullscreen();
+      if (const WindowKey windowKey = WindowKeyOf(key.scancode, key.sym, key.mod);
+          windowKey != WindowKey::None) {
+        if (!event.key.repeat && window_) {
+          if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
+          if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
+        }
         return 0;
       }
       const auto code = KeyCodeOf(key.scancode, key.sym, key.mod);

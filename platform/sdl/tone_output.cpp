@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <limits>
 #include <span>
 
 #include "platform/sdl/quiet_standard_error.h"
@@ -15,33 +16,45 @@ namespace {
 // is one block.
 constexpr Uint16 kBlockSamples = 480;
 constexpr Uint32 kBlockMilliseconds = Uint32(kBlockSamples * 1000 / kSampleRate);
+constexpr Nanoseconds kBlock = kBlockMilliseconds * kNanosecondsPerMillisecond;
 // Longer than any latency of a working device.
 constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
+// How long the device stays open after its last tone: the tone's last blocks are on their way to
+// the speaker until then, and a tone that follows soon needs no new device.
+constexpr Cycles kLinger = kCyclesPerSecond / 4;
 }  // namespace
 
-ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock) {
-  const QuietStandardError quiet;
-  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!subsystem_) return;
-  SDL_AudioSpec want{};
-  want.freq = int(kSampleRate);
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = kBlockSamples;
-  want.callback = Fill;
-  want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
-}
-
 ToneOutput::~ToneOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Close();
 }
 
-void ToneOutput::ReleaseUnused() {
-  if (device_ != 0 || !subsystem_) return;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+bool ToneOutput::Open() {
+  if (!usable_) return false;
+  const QuietStandardError quiet;
+  if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystem_) {
+    SDL_AudioSpec want{};
+    want.freq = int(kSampleRate);
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kBlockSamples;
+    want.callback = Fill;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  }
+  usable_ = device_ != 0;
+  if (!usable_) return false;
+  // A new stream, which the schedule anchors at its first block; the callback runs only from
+  // the unpausing on.
+  streamSample_ = 0;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void ToneOutput::Close() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_ = false;
 }
 
@@ -49,12 +62,15 @@ void ToneOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
   auto& output = *static_cast<ToneOutput*>(self);
   std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(stream),
                                   std::size_t(bytes) / sizeof(std::int16_t));
-  output.schedule_.Render(samples, output.streamSample_, output.clock_.Now());
+  const Cycles now = output.clock_.Now();
+  // Noted before rendering, so that whoever finds the schedule empty finds the note too.
+  if (!output.schedule_.Empty()) output.lastSound_ = now;
+  output.schedule_.Render(samples, output.streamSample_, now);
   output.streamSample_ += std::int64_t(samples.size());
 }
 
 void ToneOutput::Play(const Tone& tone) {
-  if (device_ != 0) schedule_.Add(tone);
+  if (device_ != 0 || Open()) schedule_.Add(tone);
 }
 
 void ToneOutput::StopAt(Cycles at) {
@@ -65,18 +81,28 @@ void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
   if (deviceId != device_) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
+  schedule_.StopAt(std::numeric_limits<Cycles>::min());
+}
+
+std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
+  if (!subsystem_) return {};
+  if (device_ != 0) {
+    if (!schedule_.Empty()) return now + kBlock;
+    const Nanoseconds due = clock_.MonotonicAt(lastSound_ + kLinger);
+    if (now < due) return due;
+  }
+  Close();
+  return {};
 }
 
 void ToneOutput::Finish() {
-  if (device_ == 0) return;
-  if (!schedule_.Empty()) {
+  if (device_ != 0 && !schedule_.Empty()) {
     const Nanoseconds limit = MonotonicNow() + kFinishLimit;
     while (!schedule_.Empty() && MonotonicNow() < limit) SDL_Delay(5);
     // The last rendered blocks are still on their way to the speaker.
     SDL_Delay(2 * kBlockMilliseconds);
   }
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  Close();
 }
 
 }  // namespace platform::sdl

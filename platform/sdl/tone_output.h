@@ -1,42 +1,50 @@
 // The sound card: an audio device at 48,000 Hz mono that plays the tone schedule.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "platform/sdl/cycle_clock.h"
 #include "platform/sdl/tone_schedule.h"
 
 namespace platform::sdl {
 
-// Without a device (none there, or lost during the run) tones are dropped: the program keeps
-// its timing, which never depends on the sound.
+// The device is open only while tones sound: an open device's thread wakes every block even
+// when it plays silence, and so does a paused one. It opens with the first tone after a
+// silence; without a device (none there, or none to be had again after one was lost) tones are
+// dropped, and the program keeps its timing, which never depends on the sound.
 class ToneOutput {
  public:
-  explicit ToneOutput(const CycleClock& clock);
+  explicit ToneOutput(const CycleClock& clock) : clock_(clock) {}
   ~ToneOutput();
   ToneOutput(const ToneOutput&) = delete;
   ToneOutput& operator=(const ToneOutput&) = delete;
 
   void Play(const Tone& tone);
   void StopAt(Cycles at);
-  // The device with this id went away.
+  // The device with this id went away; the tones given to it are dropped.
   void DeviceRemoved(std::uint32_t deviceId);
-  // Lets the scheduled tones sound out (bounded, never stuck on a stalled device), then
-  // closes the device.
+  // Lets go of the device and SDL's sound system once the last tone has had time to reach the
+  // speaker; when to call again, or nothing when there is nothing to let go. Letting go waits
+  // for SDL's sound threads (up to 100 ms for a device watcher), so the program calls this
+  // only while it waits for input.
+  std::optional<Nanoseconds> Rest(Nanoseconds now);
+  // Lets the scheduled tones sound out (bounded, never stuck on a stalled device), then lets go.
   void Finish();
-  // Without a device, lets go of SDL's sound system, whose device watcher would otherwise wake
-  // ten times a second for the whole run. Letting go waits for that watcher, up to 100 ms, so
-  // the program calls this when it waits anyway, not before its first frame.
-  void ReleaseUnused();
 
  private:
+  bool Open();
+  void Close();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
+  bool usable_ = true;             // false once no device could be opened
   bool subsystem_ = false;         // SDL's sound system is up
-  std::uint32_t device_ = 0;       // 0: no device
-  std::int64_t streamSample_ = 0;  // audio thread only: the next sample to render
+  std::uint32_t device_ = 0;       // 0: no device open
+  std::atomic<Cycles> lastSound_ = 0;  // the clock at the last block that held a tone
+  std::int64_t streamSample_ = 0;  // audio thread only, while the device is open: the next sample
 };
 
 }  // namespace platform::sdl

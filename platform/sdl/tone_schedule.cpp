@@ -40,11 +40,15 @@ std::int64_t ToneSchedule::SampleAt(Cycles cycles) const {
 void ToneSchedule::Render(std::span<std::int16_t> out, std::int64_t firstSample, Cycles now) {
   std::ranges::fill(out, std::int16_t(0));
   const std::int64_t end = firstSample + std::int64_t(out.size());
+  const std::int64_t block = std::int64_t(out.size());
   std::lock_guard lock(mutex_);
+  if (firstSample == 0) {
+    anchorCycles_ = tones_.empty() ? now : std::min(now, tones_.front().start);
+    anchorSample_ = end + block;
+  }
   if (tones_.empty()) {
     // `now` belongs one block after this one. Within a block of that the anchor stays, which
     // keeps the spacing of tones exact; beyond it the stream has drifted and is re-anchored.
-    const std::int64_t block = std::int64_t(out.size());
     if (std::abs(SampleAt(now) - (end + block)) > block) {
       anchorCycles_ = now;
       anchorSample_ = end + block;

@@ -23,10 +23,12 @@ class ToneSchedule {
   bool Empty();
 
   // Audio thread: fills `out` with stream samples [firstSample, firstSample + out.size()) and
-  // forgets the tones that have sounded. `now` is the clock at this call. While nothing is
-  // scheduled, the stream is re-anchored whenever `now` would fall more than a block away from
-  // one block after this one: a tone that starts now is then never cut, and drift between the
-  // clock and the sound card does not pile up.
+  // forgets the tones that have sounded. `now` is the clock at this call. A stream begins at
+  // sample 0: it is anchored so that `now`, or the first tone if that started earlier (while the
+  // device was opening), falls one block after this one, and no tone is cut at its start. While
+  // nothing is scheduled, the stream is re-anchored whenever `now` would fall more than a block
+  // away from one block after this one: a tone that starts now is then never cut, and drift
+  // between the clock and the sound card does not pile up.
   void Render(std::span<std::int16_t> out, std::int64_t firstSample, Cycles now);
 
  private:

@@ -66,16 +66,25 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command,
-                           const EnvironmentChanges& environment,
-                           const std::filesystem::path& output, const std::filesystem::path& errors,
+                           const EnvironmentChanges& environment, const Streams& streams,
                            std::optional<int> extraFd) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (const auto* files = std::get_if<OutputFiles>(&streams)) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files->output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, files->errors.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  } else {
+    // Opened after the new session began, the terminal becomes the session's controlling one.
+    flags |= POSIX_SPAWN_SETSID;
+    const std::string& device = std::get<ControllingTerminal>(streams).device.native();
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, device.c_str(), O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDERR_FILENO);
+  }
   // The one descriptor handed over, kept at its number.
   if (extraFd) posix_spawn_file_actions_adddup2(&actions, *extraFd, *extraFd);
   // The child starts with default signal handling, whatever the test runner set up.
@@ -86,7 +95,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
   sigfillset(&all);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attributes, flags);
   std::vector<std::string> arguments = command;
   std::vector<std::string> variables = ChangedEnvironment(environment);
   const int failed = posix_spawnp(&pid_, arguments[0].c_str(), &actions, &attributes,
@@ -128,8 +137,9 @@ XServer::XServer(int width, int height) {
   server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]),
                                            "-screen", "0", screen, "-noreset", "-nolisten", "tcp",
                                            "-fbdir", directory_.Path().string()},
-                  EnvironmentChanges{}, directory_.Path() / "xvfb.out",
-                  directory_.Path() / "xvfb.err", ready[1]);
+                  EnvironmentChanges{},
+                  OutputFiles{directory_.Path() / "xvfb.out", directory_.Path() / "xvfb.err"},
+                  ready[1]);
   close(ready[1]);
   // Xvfb writes its display number once it accepts clients.
   std::string number;

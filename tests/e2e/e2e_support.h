@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <sys/types.h>
@@ -33,12 +34,22 @@ class TemporaryDirectory {
 // The environment of a child: this process's, with variables set or (given no value) removed.
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
-// A child process with its standard output and error in files; killed if still running at the end.
+// Where a child's standard streams lead: input from /dev/null with output and errors into two
+// files, or all three to a terminal, which becomes the child's controlling terminal in a session
+// of its own, as a shell's would.
+struct OutputFiles {
+  std::filesystem::path output, errors;
+};
+struct ControllingTerminal {
+  std::filesystem::path device;
+};
+using Streams = std::variant<OutputFiles, ControllingTerminal>;
+
+// A child process; killed if still running at the end.
 class ChildProcess {
  public:
   ChildProcess(const std::vector<std::string>& command, const EnvironmentChanges& environment,
-               const std::filesystem::path& output, const std::filesystem::path& errors,
-               std::optional<int> extraFd = {});
+               const Streams& streams, std::optional<int> extraFd = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

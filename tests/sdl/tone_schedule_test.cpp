@@ -155,6 +155,29 @@ TEST(ToneSchedule, AfterSilenceAToneStartingNowBeginsOneBlockAfterTheBlockRender
   EXPECT_NE(stream.samples[42 * kBlock], 0);
 }
 
+TEST(ToneSchedule, AStreamBegunAfterItsFirstToneStartedSoundsItWholeOneBlockIn) {
+  // The device took 30 ms to open, so its first block is rendered after the first tone began.
+  const Cycles start = kAnchor, opened = kAnchor + 30 * kCyclesPerSecond / 1000;
+  const Cycles lengths[] = {2 * kTick, 5 * kTick};
+  ToneSchedule schedule;
+  schedule.Add({start, 5965, lengths[0]});
+  schedule.Add({start + lengths[0], 596, lengths[1]});
+  std::vector<std::int16_t> samples, block(kBlock);
+  for (Cycles now = opened; samples.size() < std::size_t(kSampleRate); now += kCyclesPerTick / 8) {
+    schedule.Render(block, std::int64_t(samples.size()), now);
+    samples.insert(samples.end(), block.begin(), block.end());
+  }
+  const auto sampleAfter = [](Cycles cycles) { return cycles * kSampleRate / kCyclesPerSecond; };
+  const std::int64_t first = 2 * kBlock, second = first + sampleAfter(lengths[0]),
+                     end = first + sampleAfter(lengths[0] + lengths[1]);
+  EXPECT_EQ(samples[std::size_t(first - 1)], 0);
+  EXPECT_EQ(samples[std::size_t(first)], kToneAmplitude);
+  EXPECT_EQ(samples[std::size_t(second)], kToneAmplitude);
+  EXPECT_EQ(std::count(samples.begin(), samples.end(), std::int16_t(0)),
+            std::int64_t(samples.size()) - (end - first));
+  EXPECT_NE(samples[std::size_t(end - 1)], 0);
+}
+
 TEST(ToneSchedule, TonesApartKeepTheirExactSpacingWhileTheClockKeepsPaceWithTheStream) {
   Stream stream;
   const Tone first{kAnchor + 300, 5965, kTick}, second{kAnchor + 300 + 10 * kTick, 596, kTick};
