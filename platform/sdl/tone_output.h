@@ -40,9 +40,9 @@ class ToneOutput {
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
-  bool usable_ = true;             // false once no device could be opened
-  bool subsystem_ = false;         // SDL's sound system is up
-  std::uint32_t device_ = 0;       // 0: no device open
+  bool usable_ = true;                 // false once no device could be opened
+  bool subsystem_ = false;             // SDL's sound system is up
+  std::uint32_t device_ = 0;           // 0: no device open
   std::atomic<Cycles> lastSound_ = 0;  // the clock at the last block that held a tone
   std::int64_t streamSample_ = 0;  // audio thread only, while the device is open: the next sample
 };

@@ -65,6 +65,16 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
+std::string ProgramUnderTest() {
+  const char* program = std::getenv("KNOBEL_PROGRAM");
+  if (program == nullptr) throw std::runtime_error("KNOBEL_PROGRAM names the program under test");
+  return program;
+}
+
+EnvironmentChanges ProgramEnvironment() {
+  return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
+}
+
 ChildProcess::ChildProcess(const std::vector<std::string>& command,
                            const EnvironmentChanges& environment, const Streams& streams,
                            std::optional<int> extraFd) {

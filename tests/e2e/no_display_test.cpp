@@ -1,25 +1,28 @@
 // The real program where no display can be shown: the one line on the terminal, then the end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/pseudo_terminal.h"
 
 namespace e2e {
 namespace {
 
-TEST(NoDisplay, PrintsTheMessageAloneOnTheTerminalAndEndsAfterThreeSeconds) {
-  const char* program = std::getenv("KNOBEL_PROGRAM");
-  ASSERT_NE(program, nullptr) << "KNOBEL_PROGRAM names the program under test";
+EnvironmentChanges NoDisplay(const TemporaryDirectory& files) {
+  EnvironmentChanges environment = ProgramEnvironment();
+  environment.merge(
+      EnvironmentChanges{{"DISPLAY", std::nullopt},
+                         {"WAYLAND_DISPLAY", std::nullopt},
+                         {"SDL_VIDEODRIVER", std::nullopt},
+                         {"SDL_AUDIODRIVER", "disk"},
+                         {"SDL_DISKAUDIOFILE", (files.Path() / "audio.raw").string()}});
+  return environment;
+}
+
+TEST(NoDisplay, PrintsTheMessageAloneOnStandardOutputAndEndsAfterThreeSeconds) {
   TemporaryDirectory files;
   const Clock::time_point start = Clock::now();
-  ChildProcess game({program},
-                    {{"DISPLAY", std::nullopt},
-                     {"WAYLAND_DISPLAY", std::nullopt},
-                     {"SDL_VIDEODRIVER", std::nullopt},
-                     {"SDL_AUDIODRIVER", "disk"},
-                     {"SDL_DISKAUDIOFILE", (files.Path() / "audio.raw").string()}},
-                    files.Path() / "stdout", files.Path() / "stderr");
+  ChildProcess game({ProgramUnderTest()}, NoDisplay(files),
+                    OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
   const auto status = game.WaitFor(10s);
   const auto took = Clock::now() - start;
   EXPECT_EQ(status, 0);
@@ -28,6 +31,17 @@ TEST(NoDisplay, PrintsTheMessageAloneOnTheTerminalAndEndsAfterThreeSeconds) {
   EXPECT_LE(took, 6s);
   EXPECT_EQ(Contents(files.Path() / "stdout"), "Nur für VGA-Grafik-Karte\n");
   EXPECT_EQ(Contents(files.Path() / "stderr"), "");
+}
+
+TEST(NoDisplay, OnATerminalPrintsTheMessageAloneAndLeavesTheTerminalAsItWas) {
+  TemporaryDirectory files;
+  PseudoTerminal terminal;
+  const termios before = terminal.Settings();
+  ChildProcess game({ProgramUnderTest()}, NoDisplay(files), ControllingTerminal{terminal.Device()});
+  EXPECT_EQ(game.WaitFor(10s), 0);
+  // The terminal turns the line break into a carriage return and a line feed.
+  EXPECT_EQ(terminal.Output(), "Nur für VGA-Grafik-Karte\r\n");
+  EXPECT_TRUE(SameSettings(terminal.Settings(), before));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// The keys that the window takes for itself before the keyboard buffer: the game never sees them.
+#include "platform/sdl/window_keys.h"
+
+namespace platform::sdl {
+
+WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
+  if (!(mod & KMOD_ALT)) return WindowKey::None;
+  if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)
+    return WindowKey::ToggleFullscreen;
+  if (keycode == SDLK_f) return WindowKey::ToggleColourView;
+  return WindowKey::None;
+}
+
+}  // namespace platform::sdl

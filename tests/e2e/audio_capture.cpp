@@ -1,0 +1,52 @@
+// What the program plays through SDL's file-writing sound driver, collected as it is written.
+#include "tests/e2e/audio_capture.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace e2e {
+
+AudioCapture::AudioCapture() : pipe_(directory_.Path() / "audio") {
+  if (mkfifo(pipe_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+  // Open for writing as well: the program's openings never wait for a reader, and its closings
+  // never end the stream.
+  fd_ = open(pipe_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) throw std::runtime_error("cannot open " + pipe_.string());
+  drainer_ = std::thread([this] { Drain(); });
+}
+
+AudioCapture::~AudioCapture() {
+  stopping_ = true;
+  drainer_.join();
+  close(fd_);
+}
+
+EnvironmentChanges AudioCapture::Environment() const {
+  return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", pipe_.string()}};
+}
+
+void AudioCapture::Drain() {
+  char buffer[65536];
+  while (!stopping_) {
+    pollfd ready{fd_, POLLIN, 0};
+    if (poll(&ready, 1, 20) != 1) continue;
+    const ssize_t n = read(fd_, buffer, sizeof buffer);
+    if (n <= 0) continue;
+    const std::lock_guard lock(mutex_);
+    bytes_.append(buffer, std::size_t(n));
+  }
+}
+
+std::vector<std::int16_t> AudioCapture::Samples() const {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::int16_t> samples(bytes_.size() / sizeof(std::int16_t));
+  std::memcpy(samples.data(), bytes_.data(), samples.size() * sizeof(std::int16_t));
+  return samples;
+}
+
+}  // namespace e2e

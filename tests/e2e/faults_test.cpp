@@ -1,0 +1,195 @@
+// The real program when things go wrong around it: no sound device, the sound device lost, and
+// every kind of break request in every kind of wait. It plays on silently, or ends through its
+// normal end, with status 0 and its terminal as it found it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include <signal.h>
+
+#include "services/cp437_text.h"
+#include "tests/e2e/game_session.h"
+#include "tests/e2e/tone_analysis.h"
+
+namespace e2e {
+namespace {
+
+constexpr platform::Rgb kWhite{255, 255, 255}, kLightGreen{85, 255, 85}, kPaper{0, 85, 0};
+
+std::string PictureIs(GameSession& game, const char* golden) {
+  const Placement at = game.OpeningPlacement();
+  return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); });
+}
+
+// A round's opening and first row, which ends at once in the next row's field 1 on Escape.
+void PlayARowAndEnd(GameSession& game) {
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(PictureIs(game, "menu/menu.png"), "");
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(PictureIs(game, "easy_round/board.png"), "");
+  ASSERT_TRUE(game.Keys("1 2 4 5 3"));
+  const Placement at = game.OpeningPlacement();
+  // Row 1 scored, the entry asking for field 1 of row 2.
+  ASSERT_EQ(game.Await(
+                [&](const XwdImage& s) {
+                  std::string problem = TextProblem(s, at, 3, 36, "Farbe 5", kWhite, kPaper);
+                  return problem.empty() ? PieceProblem(s, at, 35, 300, kEmptyField) : problem;
+                },
+                10s),
+            "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  EXPECT_EQ(game.Output(), "");
+}
+
+struct SoundCase {
+  const char* name;
+  const char* driver;
+  friend void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NoSound : public WindowTest, public testing::WithParamInterface<SoundCase> {};
+
+TEST_P(NoSound, TheRoundLooksAndEndsTheSame) {
+  GameSession game({.environment = {{"SDL_AUDIODRIVER", GetParam().driver}}, .launcher = {}});
+  PlayARowAndEnd(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NoSound,
+                         testing::Values(SoundCase{"NoSoundSystem", "no-such-driver"},
+                                         SoundCase{"DeviceThatPlaysNowhere", "dummy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SoundDeviceLost = WindowTest;
+
+// SDL's file-writing driver loses its device when a write fails, as here at the file size limit
+// of 16 KiB, 0.17 s of sound: every device the program opens is lost within its first run of
+// tones. SIGXFSZ is ignored, so that the failing write is all that the limit does.
+TEST_F(SoundDeviceLost, TheRoundGoesOnAndEndsTheSame) {
+  TemporaryDirectory files;
+  const std::filesystem::path audio = files.Path() / "audio.raw";
+  GameSession game(
+      {.environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}},
+       .launcher = {"sh", "-c", "trap '' XFSZ && exec prlimit --fsize=16384 -- \"$0\""},
+       .terminal = false});
+  PlayARowAndEnd(game);
+  EXPECT_EQ(std::filesystem::file_size(audio), 16384u) << "the limit was never reached";
+}
+
+enum class Situation { Menu, Pause, Tone, Entry };
+enum class Request { Sigint, Sigterm, CloseButton, CtrlCTyped };
+
+struct BreakCase {
+  const char* name;
+  Situation situation;
+  Request request;
+  friend void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BreakRequest : public WindowTest, public testing::WithParamInterface<BreakCase> {};
+
+// Brings the program into the situation; the tones still to sound then, in ticks.
+int Reach(GameSession& game, Situation situation) {
+  const Placement at = game.OpeningPlacement();
+  EXPECT_TRUE(game.PointerAway());
+  EXPECT_EQ(PictureIs(game, "menu/menu.png"), "");
+  switch (situation) {
+    case Situation::Menu:
+      return 0;
+    case Situation::Pause:
+      // F10 in the menu: the reveal's message, then a pause of 3 s before its dots.
+      EXPECT_TRUE(game.Keys("F10"));
+      EXPECT_EQ(game.Await([&](const XwdImage& s) {
+        return TextProblem(s, at, 20, 5, services::Cp437("  DAS WÄRE ES GEWESEN !   "), kLightGreen,
+                           kPaper);
+      }),
+                "");
+      return 0;
+    case Situation::Tone:
+      // F2 in the menu sounds 100 Hz for 2 ticks: the request comes as soon as it is heard.
+      EXPECT_TRUE(game.Keys("F2"));
+      for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end;
+           std::this_thread::sleep_for(2ms)) {
+        const auto samples = game.Audio().Samples();
+        if (std::any_of(samples.begin(), samples.end(), [](auto s) { return s != 0; })) break;
+      }
+      return 2;
+    case Situation::Entry:
+      EXPECT_TRUE(game.Keys("F2"));
+      EXPECT_EQ(PictureIs(game, "easy_round/board.png"), "");
+      return 0;
+  }
+  return 0;
+}
+
+TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
+  GameSession game({.environment = {}, .launcher = {}, .terminal = true});
+  const int toneTicks = Reach(game, GetParam().situation);
+  if (HasFailure()) return;
+  const Clock::time_point requested = Clock::now();
+  switch (GetParam().request) {
+    case Request::Sigint:
+      game.Program().Signal(SIGINT);
+      break;
+    case Request::Sigterm:
+      game.Program().Signal(SIGTERM);
+      break;
+    case Request::CloseButton:
+      ASSERT_TRUE(RequestClose(game.DisplayName(), game.Window()));
+      break;
+    case Request::CtrlCTyped:
+      game.Terminal().Type("\x03");
+      break;
+  }
+  const auto status = game.Program().WaitFor(5s);
+  const auto took = Clock::now() - requested;
+  EXPECT_EQ(status, 0);
+  // Within a check point's tick and the queued tones; the rest covers a busy machine.
+  const auto limit = 200ms + toneTicks * 55ms;
+  std::cerr << "TOOK " << GetParam().name << " "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << "\n";
+  EXPECT_LE(took, limit) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                         << " ms";
+  // The terminal echoes a typed Ctrl+C itself; the program writes nothing.
+  EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
+  EXPECT_TRUE(SameSettings(game.Terminal().Settings(), game.Terminal().SettingsAtStart()));
+  if (GetParam().situation == Situation::Tone) {
+    // The tone sounded to its end, and nothing after it.
+    std::string problem;
+    for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
+         std::this_thread::sleep_for(50ms)) {
+      problem = ToneProblem(HeardRuns(game.Audio().Samples()), {{{100, 2}}});
+      if (problem.empty()) break;
+    }
+    EXPECT_EQ(problem, "");
+  }
+}
+
+std::vector<BreakCase> EveryCase() {
+  const std::pair<const char*, Situation> situations[] = {{"InTheMenu", Situation::Menu},
+                                                          {"DuringAPause", Situation::Pause},
+                                                          {"DuringATone", Situation::Tone},
+                                                          {"InTheGuessEntry", Situation::Entry}};
+  const std::pair<const char*, Request> requests[] = {{"Sigint", Request::Sigint},
+                                                      {"Sigterm", Request::Sigterm},
+                                                      {"CloseButton", Request::CloseButton},
+                                                      {"CtrlCTyped", Request::CtrlCTyped}};
+  static std::vector<std::string> names;
+  std::vector<BreakCase> cases;
+  for (const auto& [situationName, situation] : situations) {
+    for (const auto& [requestName, request] : requests) {
+      names.push_back(std::string(requestName) + situationName);
+      cases.push_back({nullptr, situation, request});
+    }
+  }
+  for (std::size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i].c_str();
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayInEveryWait, BreakRequest, testing::ValuesIn(EveryCase()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,281 @@
+// A whole round of the real program on the easy level, played like a player: guesses by clicks
+// on the palette and by both rows of digit keys, each next guess chosen from the counts on the
+// screen until the code is found. The code comes from the time of day, so the test does not
+// know it: it finds it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include "tests/e2e/game_session.h"
+#include "tests/e2e/tone_analysis.h"
+
+namespace e2e {
+namespace {
+
+using Guess = std::array<int, 5>;  // game colours 1…5, field by field
+
+constexpr platform::Rgb kWhite{255, 255, 255};  // colour 15, the prompt's and the counts'
+constexpr platform::Rgb kPaper{0, 85, 0};       // colour 0 on the board
+constexpr Rgb kDot{85, 255, 85};                // colour 10
+
+constexpr int LeftX(int field) {
+  return 35 + 40 * (field - 1);
+}
+constexpr int GuessX(int field) {
+  return 422 + 40 * (field - 1);
+}
+constexpr int GuessY(int row) {
+  return 18 + 40 * (row - 1);
+}
+constexpr int CountsRow(int row) {
+  return (GuessY(row) + 16) / 16 + 1;
+}
+constexpr int kEntryY = 300, kSolutionY = 340, kPaletteY = 410;
+constexpr Area kLeftPanel{0, 0, 264, 480}, kGuessCompartment{414, 0, 226, 480};
+
+int Hits(const Guess& a, const Guess& b) {
+  int hits = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) hits += a[i] == b[i];
+  return hits;
+}
+
+// The easy level's codes: the five colours in every order.
+std::vector<Guess> EasyCodes() {
+  std::vector<Guess> codes;
+  Guess code = {1, 2, 3, 4, 5};
+  do codes.push_back(code);
+  while (std::next_permutation(code.begin(), code.end()));
+  return codes;
+}
+
+// On the easy level "Farbe" is always 5 for such guesses, so "Pos" tells all. The next guess is
+// the one whose worst count leaves the fewest codes, a possible code where that ties; it finds
+// every code within six rows.
+Guess NextGuess(const std::vector<Guess>& codes) {
+  Guess best{};
+  std::pair<std::size_t, bool> bestScore{SIZE_MAX, true};
+  for (const Guess& guess : EasyCodes()) {
+    std::array<std::size_t, 6> left{};
+    for (const Guess& code : codes) ++left[std::size_t(Hits(guess, code))];
+    const std::pair score{*std::max_element(left.begin(), left.end()),
+                          std::find(codes.begin(), codes.end(), guess) == codes.end()};
+    if (score < bestScore) std::tie(bestScore, best) = std::tie(score, guess);
+  }
+  return best;
+}
+
+// The first `fields` fields of the entry row hold the guess's pegs, the others are empty.
+std::string EntryRowProblem(const XwdImage& screen, const Placement& at, const Guess& guess,
+                            int fields) {
+  for (int field = 1; field <= 5; ++field) {
+    const std::string problem =
+        field <= fields ? PieceProblem(screen, at, LeftX(field), kEntryY, guess[field - 1])
+                        : PieceProblem(screen, at, LeftX(field), kEntryY, kEmptyField);
+    if (!problem.empty()) return "entry field " + std::to_string(field) + ": " + problem;
+  }
+  return "";
+}
+
+// The entry row cleared after a guess whose field 5 held `lastColour`. The blanks that clear it
+// end at x 223, the end of text column 28, and the empty square then drawn has no inside: field
+// 5's inner column at x 224 keeps the peg.
+std::string ClearedEntryRowProblem(const XwdImage& screen, const Placement& at, int lastColour) {
+  constexpr int kKept = 29;  // the column of the square that keeps the peg
+  const struct {
+    int field, piece;
+    Area part;
+  } parts[] = {{1, kEmptyField, kWholePiece},
+               {2, kEmptyField, kWholePiece},
+               {3, kEmptyField, kWholePiece},
+               {4, kEmptyField, kWholePiece},
+               {5, kEmptyField, {0, 0, kKept, kPieceSize}},
+               {5, lastColour, {kKept, 0, 1, kPieceSize}},
+               {5, kEmptyField, {kKept + 1, 0, kPieceSize - kKept - 1, kPieceSize}}};
+  for (const auto& [field, piece, part] : parts)
+    if (std::string problem = PieceProblem(screen, at, LeftX(field), kEntryY, piece, part);
+        !problem.empty())
+      return "entry field " + std::to_string(field) + ": " + problem;
+  return "";
+}
+
+std::string PegRowProblem(const XwdImage& screen, const Placement& at, int y,
+                          const std::array<int, 5>& xs, const Guess& guess) {
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    if (const std::string problem = PieceProblem(screen, at, xs[i], y, guess[i]); !problem.empty())
+      return "field " + std::to_string(i + 1) + " at y " + std::to_string(y) + ": " + problem;
+  return "";
+}
+constexpr std::array<int, 5> kLeftXs = {LeftX(1), LeftX(2), LeftX(3), LeftX(4), LeftX(5)};
+constexpr std::array<int, 5> kGuessXs = {GuessX(1), GuessX(2), GuessX(3), GuessX(4), GuessX(5)};
+
+// A won guess row: its pegs under the win's dots, every second pixel of every second row from
+// (418, 11) on.
+std::string DottedGuessRowProblem(const XwdImage& screen, const Placement& at, int row,
+                                  const Guess& guess) {
+  for (int field = 1; field <= 5; ++field) {
+    for (int y = 0; y < kPieceSize; ++y) {
+      for (int x = 0; x < kPieceSize; ++x) {
+        const int px = GuessX(field) + x, py = GuessY(row) + y;
+        const auto [left, top] = at.ScreenOf(px, py);
+        const bool dot = (px - 418) % 2 == 0 && (py - 11) % 2 == 0;
+        const std::string problem = dot ? (screen.At(left, top) == kDot ? "" : "no dot")
+                                        : PieceProblem(screen, at, GuessX(field), GuessY(row),
+                                                       guess[std::size_t(field - 1)], {x, y, 1, 1});
+        if (!problem.empty())
+          return "won row " + std::to_string(row) + " at " + PixelName(px, py) + ": " + problem;
+      }
+    }
+  }
+  return "";
+}
+
+std::string EmptyRowProblem(const XwdImage& screen, const Placement& at, int row) {
+  for (int x : kGuessXs)
+    if (const std::string problem = PieceProblem(screen, at, x, GuessY(row), kEmptyField);
+        !problem.empty())
+      return "guess row " + std::to_string(row) + " is not open: " + problem;
+  return "";
+}
+
+// The counts of a row as the score button shows them: "Farbe 5" and "Pos" with a digit, white
+// on the board's colour 0; the digit of "Pos", if both are there.
+std::optional<int> ShownPos(const XwdImage& screen, const Placement& at, int row) {
+  if (!TextProblem(screen, at, CountsRow(row), 36, "Farbe 5", kWhite, kPaper).empty()) return {};
+  for (int pos = 0; pos < 5; ++pos)
+    if (TextProblem(screen, at, CountsRow(row), 45, "Pos " + std::to_string(pos), kWhite, kPaper)
+            .empty())
+      return pos;
+  return {};
+}
+
+std::string UniformProblem(const XwdImage& screen, const Placement& at, Area area,
+                           platform::Rgb colour) {
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const auto [left, top] = at.ScreenOf(x, y);
+      if (!(screen.At(left, top) == Rgb{colour.r, colour.g, colour.b}))
+        return PixelName(x, y) + " is not the board's colour 0";
+    }
+  }
+  return "";
+}
+
+// The guess as keys, on the main row of digits or on the keypad.
+std::string KeysOf(const Guess& guess, bool keypad) {
+  std::string keys;
+  for (int colour : guess) keys += (keypad ? " KP_" : " ") + std::to_string(colour);
+  return keys;
+}
+
+using RealRound = WindowTest;
+
+TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin) {
+  GameSession game;
+  const Placement at = game.OpeningPlacement();
+  auto awaitPicture = [&](const char* golden, Clock::duration limit = 5s) {
+    return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); },
+                      limit);
+  };
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(awaitPicture("menu/menu.png"), "");
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
+
+  // Row 1 by clicks on the palette, field by field, through the window's scale.
+  Guess guess = {1, 2, 4, 5, 3};
+  for (int field = 1; field <= 5; ++field) {
+    const int colour = guess[std::size_t(field - 1)];
+    ASSERT_TRUE(game.ClickAt(at, PaletteX(colour) + 16, kPaletteY + 16));
+    ASSERT_EQ(game.Await([&](const XwdImage& s) { return EntryRowProblem(s, at, guess, field); }),
+              "")
+        << "after the click on colour " << colour;
+    if (field == 4) {
+      EXPECT_EQ(awaitPicture("clicks_on_pegs/four_fields.png"), "");
+    }
+  }
+
+  std::vector<Guess> codes = EasyCodes();
+  ExpectedRuns tones = {{{100, 2}}, {{300, 2}}, {{110, 2}}, {{120, 2}}, {{130, 2}}, {{140, 2}}};
+  int row = 1;
+  for (;; ++row) {
+    ASSERT_LE(row, 6) << "the code was not found in six rows";
+    SCOPED_TRACE("row " + std::to_string(row));
+    // The guess is copied into its row; then the counts appear beside it, or the code below the
+    // entry row: the win.
+    std::optional<int> pos;
+    const std::string shown = game.Await(
+        [&](const XwdImage& s) -> std::string {
+          if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) {
+            pos = 5;
+            return DottedGuessRowProblem(s, at, row, guess);
+          }
+          if (std::string problem = PegRowProblem(s, at, GuessY(row), kGuessXs, guess);
+              !problem.empty())
+            return problem;
+          pos = ShownPos(s, at, row);
+          return pos ? "" : "no counts";
+        },
+        10s);
+    ASSERT_EQ(shown, "");
+    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
+    if (*pos == 5) break;
+    if (*pos > 0) tones.push_back({{200, 2 * *pos}});
+    // After the result's pause the entry row is empty again, the next row open.
+    ASSERT_EQ(game.Await([&](const XwdImage& s) {
+      std::string problem = ClearedEntryRowProblem(s, at, guess[4]);
+      return problem.empty() ? EmptyRowProblem(s, at, row + 1) : problem;
+    }),
+              "");
+    if (row == 1) {
+      // The same clicks and the runner's picture of them: all but the counts, which depend on
+      // the code.
+      const auto& scored = Golden("clicks_on_pegs/scored.png");
+      EXPECT_EQ(game.Await([&](const XwdImage& s) {
+        std::string problem = AreaProblem(s, at, kLeftPanel, scored, 0, 0);
+        return problem.empty()
+                   ? AreaProblem(s, at, kGuessCompartment, scored, kGuessCompartment.x, 0)
+                   : problem;
+      }),
+                "");
+    }
+    guess = NextGuess(codes);
+    ASSERT_TRUE(game.Keys(KeysOf(guess, row % 2 == 0)));
+    ASSERT_EQ(game.Await([&](const XwdImage& s) { return EntryRowProblem(s, at, guess, 5); }), "");
+  }
+  // The code is the last guess, the one code left; its five hits sound before the win's tones.
+  ASSERT_EQ(codes, std::vector<Guess>{guess});
+  tones.push_back({{200, 10}, {2000, 5}, {1000, 5}});
+
+  // The win: no score button beside the row, the guess rows dotted over with the rest of their
+  // compartment, and the winning guess still in the entry row.
+  const auto screen = game.Screen();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(EntryRowProblem(*screen, at, guess, 5), "");
+  EXPECT_EQ(UniformProblem(*screen, at, {276, GuessY(row), 127, 33}, kPaper), "");
+  for (int x : {418, 420, 522, 620}) {
+    for (int y : {11, 13, 241, 469}) {
+      const auto [left, top] = at.ScreenOf(x, y);
+      EXPECT_EQ(screen->At(left, top), kDot) << "no dot at " << PixelName(x, y);
+    }
+  }
+
+  // Back in the menu after the win's pause of 3 s; Escape ends the program there.
+  EXPECT_EQ(awaitPicture("menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  EXPECT_EQ(game.Output(), "");
+
+  // What the sound card got: the level's tone, the board's run, each row's hits, and the win.
+  std::string problem;
+  for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
+       std::this_thread::sleep_for(50ms)) {
+    problem = ToneProblem(HeardRuns(game.Audio().Samples()), tones);
+    if (problem.empty()) break;
+  }
+  EXPECT_EQ(problem, "");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,49 @@
+// The keys that the window takes before the keyboard buffer, and the ones it leaves to the game.
+#include "platform/sdl/window_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::sdl {
+namespace {
+
+struct Case {
+  const char* name;
+  SDL_Scancode scancode;
+  SDL_Keycode keycode;
+  std::uint16_t mod;
+  WindowKey expected;
+};
+
+const Case kCases[] = {
+    {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, WindowKey::ToggleFullscreen},
+    {"right Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT,
+     WindowKey::ToggleFullscreen},
+    {"Alt+Shift+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT | KMOD_LSHIFT,
+     WindowKey::ToggleFullscreen},
+    {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, WindowKey::None},
+    {"Ctrl+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LCTRL, WindowKey::None},
+    {"Alt+F", SDL_SCANCODE_F, SDLK_f, KMOD_LALT, WindowKey::ToggleColourView},
+    {"right Alt+F", SDL_SCANCODE_F, SDLK_f, KMOD_RALT, WindowKey::ToggleColourView},
+    {"Alt+F with CapsLock", SDL_SCANCODE_F, SDLK_f, KMOD_LALT | KMOD_CAPS,
+     WindowKey::ToggleColourView},
+    {"Alt+F where the layout puts F elsewhere", SDL_SCANCODE_Y, SDLK_f, KMOD_LALT,
+     WindowKey::ToggleColourView},
+    {"Alt at the place of F where the layout names it U", SDL_SCANCODE_F, SDLK_u, KMOD_LALT,
+     WindowKey::None},
+    {"F", SDL_SCANCODE_F, SDLK_f, KMOD_NONE, WindowKey::None},
+    {"Shift+F", SDL_SCANCODE_F, SDLK_f, KMOD_LSHIFT, WindowKey::None},
+    {"Ctrl+F", SDL_SCANCODE_F, SDLK_f, KMOD_LCTRL, WindowKey::None},
+    {"Alt+G", SDL_SCANCODE_G, SDLK_g, KMOD_LALT, WindowKey::None},
+    {"Alt+F10, the trap's key", SDL_SCANCODE_F10, SDLK_F10, KMOD_LALT, WindowKey::None},
+    {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, WindowKey::None},
+};
+
+TEST(WindowKeys, TakesAltEnterAndAltFAndLeavesEveryOtherKey) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WindowKeyOf(c.scancode, c.keycode, c.mod), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace platform::sdl
