@@ -45,7 +45,8 @@ void AudioCapture::Drain() {
 std::vector<std::int16_t> AudioCapture::Samples() const {
   const std::lock_guard lock(mutex_);
   std::vector<std::int16_t> samples(bytes_.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes_.data(), samples.size() * sizeof(std::int16_t));
+  if (!samples.empty())
+    std::memcpy(samples.data(), bytes_.data(), samples.size() * sizeof(std::int16_t));
   return samples;
 }
 
