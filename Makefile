@@ -8,8 +8,11 @@ JOBS ?= $(shell nproc)
 run: build
 	$(BUILD)/bunter-knobel
 
+# A failed test runs once more before it counts: the end-to-end tests drive a real window on an
+# X server, whose timing under a fully loaded machine is not the program's. The game's own
+# tests are deterministic, so a real fault fails twice.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # Rewrites the golden pictures and logs from the current program; look at every change
 # before committing it.

@@ -121,8 +121,8 @@ void SetScreenMode(int mode, std::optional<int>, std::optional<int>, std::source
   } else {
     OpenText();
   }
+  // Shown at the next pause, key read or tone, so the first picture a player sees is complete.
   ThePlatform().ModeSelected(mode);
-  PresentScreen();
 }
 
 void ClearScreen() {
