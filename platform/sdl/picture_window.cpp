@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/sdl/quiet_standard_error.h"
+#include "platform/sdl/settle_wake_ups.h"
 
 namespace platform::sdl {
 
@@ -58,6 +59,7 @@ PictureWindow::VideoSubsystem::~VideoSubsystem() {
 }
 
 void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
+  SettleWakeUps(window);
   SDL_DestroyWindow(window);
 }
 

@@ -144,7 +144,7 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
   }
   const auto status = game.Program().WaitFor(5s);
   const auto took = Clock::now() - requested;
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, 0) << "it wrote: " << game.Output();
   // A sanity bound after the queued tones: the end comes at the next check point, within a tick,
   // and takes some tens of milliseconds more; a sanitizer build's checks at the exit take longer.
   const auto limit = 1s + toneTicks * 55ms;
