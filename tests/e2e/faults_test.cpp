@@ -151,9 +151,9 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
   EXPECT_LE(took, limit) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                          << " ms";
   // The terminal echoes a typed Ctrl+C itself; the program writes nothing. After the close
-  // button, SDL's X11 backend can report a BadWindow error of its own: its wake-up message to the
-  // window, sent while it took the close in its wait, may reach the server after the window is
-  // gone. That race is SDL's, and the line is not checked there.
+  // button, SDL's X11 backend may still have a wake-up of its own on the way to the window; the
+  // backend lets it arrive before the window goes (settle_wake_ups.cpp), and the status above
+  // tells if it ever did not, so the output is not checked there.
   if (GetParam().request != Request::CloseButton) {
     EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
   }
