@@ -1,7 +1,6 @@
 // A headless platform that records nothing: virtual time, and input from a player, if any.
 #include "bench/bare_platform.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,19 +9,20 @@
 namespace bench {
 
 BarePlatform::BarePlatform(Player* player, double clockSeconds)
-    : player_(player),
-      now_(platform::Cycles(std::llround(clockSeconds * double(platform::kCyclesPerSecond)))) {}
+    : NullPlatform(
+          platform::Cycles(std::llround(clockSeconds * double(platform::kCyclesPerSecond)))),
+      player_(player) {}
 
 void BarePlatform::WaitForEvent(platform::Cycles deadline) {
   const std::optional<platform::Cycles> move =
       player_ != nullptr ? player_->NextMoveAt() : std::nullopt;
   if (move && *move <= deadline) {
-    now_ = std::max(now_, *move);
+    NullPlatform::WaitForEvent(*move);
     player_->Move(*sink_);
     return;
   }
   if (deadline == platform::kNoDeadline) throw InputExhausted{};
-  now_ = std::max(now_, deadline);
+  NullPlatform::WaitForEvent(deadline);
 }
 
 // The game's own calls never make an error; one here means the benchmark drives it wrongly.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "tests/support/null_platform.h"
 
 namespace bench {
 
@@ -24,27 +25,17 @@ class Player {
 
 // Waits take no time: the clock jumps to the deadline or to the player's next move. Pictures,
 // tones and texts go nowhere, so what is measured is the game and its services alone.
-class BarePlatform : public platform::Platform {
+class BarePlatform : public test_support::NullPlatform {
  public:
   explicit BarePlatform(Player* player = nullptr, double clockSeconds = 36000);
 
   void Connect(platform::InputSink& sink) override { sink_ = &sink; }
-  platform::Cycles Now() override { return now_; }
   void WaitForEvent(platform::Cycles deadline) override;
-  void PumpEvents() override {}
-  bool IsVgaDisplay() override { return true; }
-  void ShowDisplay(const platform::Display&) override {}
-  void PlayTone(const platform::Tone&) override {}
-  void StopTones(platform::Cycles) override {}
-  platform::MouseState Mouse() override { return {}; }
-  void SetPointerVisible(bool) override {}
-  void ConfinePointer(platform::PointerBounds) override {}
   void ErrorReported(int number, std::string_view place) override;
 
  private:
   Player* player_;
   platform::InputSink* sink_ = nullptr;
-  platform::Cycles now_;
 };
 
 }  // namespace bench

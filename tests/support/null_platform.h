@@ -11,6 +11,8 @@ namespace test_support {
 
 class NullPlatform : public platform::Platform {
  public:
+  explicit NullPlatform(platform::Cycles start = 0) : now_(start) {}
+
   void Connect(platform::InputSink&) override {}
   platform::Cycles Now() override { return now_; }
   void WaitForEvent(platform::Cycles deadline) override {
