@@ -31,8 +31,12 @@ constexpr std::int64_t kFirstRepeatTicks = 8;
 std::vector<Zone> zones;
 std::optional<Delivery> lastDelivery;
 
-platform::Platform& Device() { return services::ThePlatform(); }
-bool Present() { return Device().Mouse().present; }
+platform::Platform& Device() {
+  return services::ThePlatform();
+}
+bool Present() {
+  return Device().Mouse().present;
+}
 
 void SetPointer(bool visible) {
   if (Present()) Device().SetPointerVisible(visible);
@@ -79,7 +83,9 @@ int MouseZoneCount() {
   return RegisteredZoneCount();
 }
 
-int RegisteredZoneCount() { return int(zones.size()); }
+int RegisteredZoneCount() {
+  return int(zones.size());
+}
 
 void RemoveMouseZones(int n) {
   services::CheckPoint();
@@ -99,9 +105,8 @@ bool PollMouseZones(int n) {
 
   const int pressRow = state.pressY / kCellSize + 1, pressColumn = state.pressX / kCellSize + 1;
   const auto first = zones.end() - std::min<std::ptrdiff_t>(n, std::ssize(zones));
-  const auto zone = std::find_if(first, zones.end(), [&](const Zone& z) {
-    return z.Contains(pressRow, pressColumn);
-  });
+  const auto zone = std::find_if(first, zones.end(),
+                                 [&](const Zone& z) { return z.Contains(pressRow, pressColumn); });
   if (zone == zones.end()) return NothingToDo();
   if (!zone->Contains(state.y / kCellSize + 1, state.x / kCellSize + 1)) return NothingToDo();
 

@@ -16,7 +16,7 @@ struct KeyCode {
 constexpr std::optional<std::uint8_t> ScanCodeOfCharacter(char c) {
   constexpr std::string_view kRows[] = {
       // Unshifted and shifted characters, each row starting at the scan code given.
-      "1234567890-=", "!@#$%^&*()_+", "qwertyuiop[]", "QWERTYUIOP{}",
+      "1234567890-=", "!@#$%^&*()_+",  "qwertyuiop[]", "QWERTYUIOP{}",
       "asdfghjkl;'`", "ASDFGHJKL:\"~", "zxcvbnm,./",   "ZXCVBNM<>?"};
   constexpr std::uint8_t kFirstScan[] = {2, 2, 16, 16, 30, 30, 44, 44};
   for (int row = 0; row < 8; ++row) {

@@ -14,13 +14,21 @@ inline constexpr int kSolutionButtonY = 55;
 inline constexpr int kEntryRowY = 300;
 inline constexpr int kSolutionRowY = 340;
 inline constexpr int kPaletteRowY = 410;
-constexpr int LeftFieldX(int field) { return 35 + 40 * (field - 1); }
+constexpr int LeftFieldX(int field) {
+  return 35 + 40 * (field - 1);
+}
 
 // The right panel: guess row n with its score button beside it.
-constexpr int GuessRowY(int row) { return 18 + 40 * (row - 1); }
-constexpr int GuessFieldX(int field) { return 422 + 40 * (field - 1); }
+constexpr int GuessRowY(int row) {
+  return 18 + 40 * (row - 1);
+}
+constexpr int GuessFieldX(int field) {
+  return 422 + 40 * (field - 1);
+}
 inline constexpr int kScoreButtonX = 276;
 // The text row holding the guess row's vertical middle, so the counts stand inside the button.
-constexpr int ScoreTextRow(int row) { return (GuessRowY(row) + 16) / 16 + 1; }
+constexpr int ScoreTextRow(int row) {
+  return (GuessRowY(row) + 16) / 16 + 1;
+}
 
 }  // namespace rounds

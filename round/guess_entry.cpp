@@ -41,7 +41,9 @@ void RegisterZones() {
   }
 }
 
-void RemoveZones() { mouse::RemoveMouseZones(mouse::MouseZoneCount()); }
+void RemoveZones() {
+  mouse::RemoveMouseZones(mouse::MouseZoneCount());
+}
 
 [[noreturn]] void EscapeSteps() {
   DrawPiece(PressedButtonPiece, kButtonX, kEscapeButtonY);
@@ -74,19 +76,24 @@ void RemoveZones() { mouse::RemoveMouseZones(mouse::MouseZoneCount()); }
 // "3" is tested last, as yellow is in the palette row.
 void DrawChosenPeg(const KeyString& key, int field) {
   const int x = LeftFieldX(field);
-  if (key == "1") DrawPiece(BluePeg, x, kEntryRowY);
-  else if (key == "2") DrawPiece(GreenPeg, x, kEntryRowY);
-  else if (key == "4") DrawPiece(RedPeg, x, kEntryRowY);
-  else if (key == "5") DrawPiece(MagentaPeg, x, kEntryRowY);
-  else if (key == "3") DrawPiece(YellowPeg, x, kEntryRowY);
+  if (key == "1")
+    DrawPiece(BluePeg, x, kEntryRowY);
+  else if (key == "2")
+    DrawPiece(GreenPeg, x, kEntryRowY);
+  else if (key == "4")
+    DrawPiece(RedPeg, x, kEntryRowY);
+  else if (key == "5")
+    DrawPiece(MagentaPeg, x, kEntryRowY);
+  else if (key == "3")
+    DrawPiece(YellowPeg, x, kEntryRowY);
 }
 
 void EnterRow() {
   RegisterZones();
   ++RowCounter;
   for (int field = 1; field <= kFields; ++field) {
-    const std::string prompt = std::string(Cp437("Welche Farbe für Feld ")) +
-                               char('0' + field) + " ?";
+    const std::string prompt =
+        std::string(Cp437("Welche Farbe für Feld ")) + char('0' + field) + " ?";
     LocateText(25, 5);
     SetColours(15);
     PrintText(prompt);

@@ -16,7 +16,9 @@ Code WorkingCode{};
 namespace {
 using namespace services;
 
-int DrawColour() { return int(Floor(5 * Random() + 1)); }
+int DrawColour() {
+  return int(Floor(5 * Random() + 1));
+}
 }  // namespace
 
 void DrawHardCode(Code& code) {

@@ -16,8 +16,8 @@ struct KeyWord {
 
 // F10 with Shift, Ctrl or Alt has a scan code of its own; the trap takes them all.
 bool IsF10(std::uint8_t character, std::uint8_t scanCode) {
-  return character == 0 && (scanCode == kF10Scan || scanCode == 93 || scanCode == 103 ||
-                            scanCode == 113);
+  return character == 0 &&
+         (scanCode == kF10Scan || scanCode == 93 || scanCode == 103 || scanCode == 113);
 }
 
 class Keyboard final : public platform::InputSink {
@@ -41,9 +41,15 @@ class Keyboard final : public platform::InputSink {
 Keyboard keyboard;
 }  // namespace
 
-void ResetInput() { keyboard = Keyboard{}; }
-platform::InputSink& InputReceiver() { return keyboard; }
-bool BreakPending() { return keyboard.breakPending; }
+void ResetInput() {
+  keyboard = Keyboard{};
+}
+platform::InputSink& InputReceiver() {
+  return keyboard;
+}
+bool BreakPending() {
+  return keyboard.breakPending;
+}
 
 KeyString ReadKey() {
   CheckPoint();
@@ -57,7 +63,9 @@ KeyString ReadKey() {
   return KeyString{char(0), char(key.scanCode)};
 }
 
-bool KeyWaiting() { return !keyboard.buffer.empty(); }
+bool KeyWaiting() {
+  return !keyboard.buffer.empty();
+}
 
 void ReplaceKeyboardBuffer(std::uint8_t character, std::uint8_t scanCode) {
   keyboard.buffer.assign(1, {character, scanCode});
@@ -84,8 +92,12 @@ void CheckTrap() {
   keyboard.trapState = TrapState::Armed;
 }
 
-TrapState KeyTrapState() { return keyboard.trapState; }
-bool KeyTrapPending() { return keyboard.trapPending; }
+TrapState KeyTrapState() {
+  return keyboard.trapState;
+}
+bool KeyTrapPending() {
+  return keyboard.trapPending;
+}
 
 long NumberValue(std::string_view text) {
   std::size_t i = 0;

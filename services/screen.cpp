@@ -25,7 +25,9 @@ constexpr auto kGlyphRowPixels = [] {
   return table;
 }();
 
-void Changed() { ++state.display.version; }
+void Changed() {
+  ++state.display.version;
+}
 
 void OpenGraphics() {
   state.mode = kGraphicsMode;
@@ -100,15 +102,21 @@ int PixelCoordinate(double value) {
   return whole == value ? whole : int(std::nearbyint(value));
 }
 
-const ScreenState& Screen() { return state; }
-ScreenState& MutableScreen() { return state; }
+const ScreenState& Screen() {
+  return state;
+}
+ScreenState& MutableScreen() {
+  return state;
+}
 
 void ResetScreen() {
   state = ScreenState{};
   OpenText();
 }
 
-void PresentScreen() { ThePlatform().ShowDisplay(state.display); }
+void PresentScreen() {
+  ThePlatform().ShowDisplay(state.display);
+}
 
 // The colour switch and the active page have one value on these screens; they are accepted
 // for the calls that name them.

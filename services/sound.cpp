@@ -47,9 +47,13 @@ void QueueTone(std::uint16_t divider, Cycles length) {
 }
 }  // namespace
 
-void ResetSound() { toneEnds.clear(); }
+void ResetSound() {
+  toneEnds.clear();
+}
 
-long long ToneQueueEnd() { return toneEnds.empty() ? 0 : toneEnds.back(); }
+long long ToneQueueEnd() {
+  return toneEnds.empty() ? 0 : toneEnds.back();
+}
 
 void PlayTone(int frequency, double ticks, std::source_location where) {
   CheckPoint();
@@ -62,7 +66,8 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
     return;
   }
   const auto steps = std::max<Cycles>(1, Cycles(std::nearbyint(ticks * 32)));
-  QueueTone(std::uint16_t(platform::kToneClockHz / frequency), steps * platform::kCyclesPerToneStep);
+  QueueTone(std::uint16_t(platform::kToneClockHz / frequency),
+            steps * platform::kCyclesPerToneStep);
 }
 
 void Beep() {

@@ -42,9 +42,13 @@ void Attach(platform::Platform& platform) {
   platform.Connect(InputReceiver());
 }
 
-platform::Platform& ThePlatform() { return *current; }
+platform::Platform& ThePlatform() {
+  return *current;
+}
 
-std::int16_t IsVgaDisplay() { return current->IsVgaDisplay() ? -1 : 0; }
+std::int16_t IsVgaDisplay() {
+  return current->IsVgaDisplay() ? -1 : 0;
+}
 
 void CheckPoint() {
   current->PumpEvents();

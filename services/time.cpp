@@ -24,7 +24,9 @@ std::uint64_t NextRandom() {
 }
 }  // namespace
 
-std::int64_t TickCount() { return ThePlatform().Now() / kCyclesPerTick; }
+std::int64_t TickCount() {
+  return ThePlatform().Now() / kCyclesPerTick;
+}
 
 void WaitForTick() {
   platform::Platform& p = ThePlatform();
@@ -58,8 +60,12 @@ double Random() {
   return UnitFromBits(std::uint32_t(NextRandom() >> 32));
 }
 
-double UnitFromBits(std::uint32_t bits) { return double(bits) / 4294967296.0; }
+double UnitFromBits(std::uint32_t bits) {
+  return double(bits) / 4294967296.0;
+}
 
-double Floor(double value) { return std::floor(value); }
+double Floor(double value) {
+  return std::floor(value);
+}
 
 }  // namespace services

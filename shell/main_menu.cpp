@@ -27,7 +27,8 @@ constexpr auto kBoxAuthor = Cp437("│ DAS KNOBEL-TEAM");
 
 void PrintCreditsBox() {
   constexpr int kColumn = 31;
-  const std::string_view lines[] = {kBoxTitle, kBoxMaker, kBoxTrade, kBoxEdge, kBoxAuthor, kBoxEdge};
+  const std::string_view lines[] = {kBoxTitle, kBoxMaker,  kBoxTrade,
+                                    kBoxEdge,  kBoxAuthor, kBoxEdge};
   int row = 11;
   for (std::string_view line : lines) {
     LocateText(row++, kColumn);

@@ -19,7 +19,9 @@ constexpr int kPageColumn = 15;
 constexpr auto kRule = Cp437("────────────────────────────────────────────────────");
 constexpr auto kSpaceBarLine = Cp437("───────────────────< LEER-TASTE >───────────────────");
 
-KeyString FunctionKey(int scanCode) { return {char(0), char(scanCode)}; }
+KeyString FunctionKey(int scanCode) {
+  return {char(0), char(scanCode)};
+}
 
 struct PageLine {
   int row;

@@ -10,7 +10,9 @@
 
 namespace shell {
 
-void EnterMainMenu() { throw MainMenuEntry{}; }
+void EnterMainMenu() {
+  throw MainMenuEntry{};
+}
 
 int RunProgram(platform::Platform& platform) {
   services::Attach(platform);

@@ -31,9 +31,11 @@ std::optional<double> Number(std::string_view word) {
 }
 
 std::optional<KeyCode> NamedKey(std::string_view name) {
-  static const std::map<std::string_view, KeyCode> kNamed = {
-      {"ESC", kEscapeKey},     {"SPACE", kSpaceKey}, {"ENTER", kEnterKey},
-      {"TAB", kTabKey},        {"BACKSPACE", kBackspaceKey}};
+  static const std::map<std::string_view, KeyCode> kNamed = {{"ESC", kEscapeKey},
+                                                             {"SPACE", kSpaceKey},
+                                                             {"ENTER", kEnterKey},
+                                                             {"TAB", kTabKey},
+                                                             {"BACKSPACE", kBackspaceKey}};
   if (auto found = kNamed.find(name); found != kNamed.end()) return found->second;
   if (name.size() == 1) {
     if (auto scan = ScanCodeOfCharacter(name[0])) return KeyCode{std::uint8_t(name[0]), *scan};
@@ -110,7 +112,8 @@ class Parser {
       return;
     }
     const std::string_view on = name == "display" ? "vga" : "present";
-    if (w[1] != on && w[1] != "none") Fail(std::string(name) + " is " + std::string(on) + " or none");
+    if (w[1] != on && w[1] != "none")
+      Fail(std::string(name) + " is " + std::string(on) + " or none");
     (name == "display" ? s.display : name == "mouse" ? s.mouse : s.audio) = w[1] == on;
   }
 
@@ -178,6 +181,8 @@ class Parser {
 
 }  // namespace
 
-Script ParseScript(std::string_view text) { return Parser().Run(text); }
+Script ParseScript(std::string_view text) {
+  return Parser().Run(text);
+}
 
 }  // namespace platform::sim

@@ -104,7 +104,9 @@ void SimPlatform::ConfinePointer(PointerBounds bounds) {
   MovePointer(mouse_.x, mouse_.y);
 }
 
-void SimPlatform::ModeSelected(int mode) { Log("mode " + std::to_string(mode)); }
+void SimPlatform::ModeSelected(int mode) {
+  Log("mode " + std::to_string(mode));
+}
 
 void SimPlatform::TextPrinted(int row, int column, std::string_view cp437) {
   Log("print " + std::to_string(row) + " " + std::to_string(column) + " " + Cp437ToUtf8(cp437));
@@ -114,7 +116,9 @@ void SimPlatform::ErrorReported(int number, std::string_view place) {
   Log("error " + std::to_string(number) + " " + std::string(place));
 }
 
-void SimPlatform::Ended() { Log("end"); }
+void SimPlatform::Ended() {
+  Log("end");
+}
 
 void SimPlatform::Log(std::string event) {
   events_.push_back({now_ / kCyclesPerTick - startTick_, std::move(event)});
@@ -123,8 +127,9 @@ void SimPlatform::Log(std::string event) {
 std::string TextScreenLines(const Display& display) {
   std::string out;
   for (int row = 0; row < kTextScreenRows; ++row) {
-    std::string_view line(reinterpret_cast<const char*>(&display.text[std::size_t(row * kTextColumns)]),
-                          kTextColumns);
+    std::string_view line(
+        reinterpret_cast<const char*>(&display.text[std::size_t(row * kTextColumns)]),
+        kTextColumns);
     while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.remove_suffix(1);
     out += Cp437ToUtf8(line) + "\n";
   }

@@ -8,8 +8,8 @@
 
 #include "services/system.h"
 #include "tests/reliability/checked_platform.h"
-#include "tests/support/live_allocations.h"
 #include "tests/reliability/storm_script.h"
+#include "tests/support/live_allocations.h"
 #include "tests/support/null_platform.h"
 
 namespace {
