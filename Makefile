@@ -2,10 +2,16 @@
 BUILD ?= build
 SANITIZE ?=
 JOBS ?= $(shell nproc)
+CONFIGURE = cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
 
 .PHONY: run test golden package bench build deps clean
 
-run: build
+# Only the game is built, so a first start needs neither the test packages nor the suite's
+# build. A build tree that already has the tests keeps them.
+run:
+	scripts/install-deps run
+	$(CONFIGURE) $$([ -f $(BUILD)/CMakeCache.txt ] || echo -DBUILD_TESTING=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target bunter-knobel
 	$(BUILD)/bunter-knobel
 
 # A failed test runs once more before it counts: the end-to-end tests drive a real window on an
@@ -27,12 +33,13 @@ bench:
 package: build
 	cmake --build $(BUILD) --target package
 
+# Everything, tests included.
 build: deps
-	cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
+	$(CONFIGURE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	scripts/install-deps
+	scripts/install-deps test
 
 clean:
 	rm -rf $(BUILD)
