@@ -13,8 +13,8 @@
 
 #include "bench/game_setup.h"
 #include "bench/tone_analysis.h"
+#include "platform/common/square_wave.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/square_wave.h"
 #include "round/evaluation.h"
 #include "round/guess_entry.h"
 #include "round/outcome.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
   const std::vector<std::int16_t> samples = ReadSamples(argv[1]);
   const std::vector<bench::HeardTone> heard = bench::FindTones(samples);
-  const double sampleRate = double(platform::sdl::kSampleRate);
+  const double sampleRate = double(platform::kSampleRate);
   double worstPitch = 0, worstLength = 0;
   int gaps = 0;
   std::string pitches;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/common/mouse_tracker.h"
 #include "platform/platform.h"
 #include "platform/sdl/break_signals.h"
 #include "platform/sdl/cycle_clock.h"
-#include "platform/sdl/mouse_tracker.h"
 #include "platform/sdl/picture_window.h"
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/tone_output.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <span>
 
+#include "platform/common/square_wave.h"
 #include "platform/sdl/quiet_standard_error.h"
-#include "platform/sdl/square_wave.h"
 
 namespace platform::sdl {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/common/tone_schedule.h"
 #include "platform/sdl/cycle_clock.h"
-#include "platform/sdl/tone_schedule.h"
 
 namespace platform::sdl {
 

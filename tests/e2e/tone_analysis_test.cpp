@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/square_wave.h"
+#include "platform/common/square_wave.h"
 
 namespace e2e {
 namespace {
@@ -16,7 +16,7 @@ std::vector<std::int16_t> Played(const ExpectedRuns& runs) {
   for (const auto& run : runs) {
     const auto first = std::int64_t(samples.size()) + kSamplesPerSecond;
     double ticks = 0;
-    std::vector<platform::sdl::SampledTone> tones;
+    std::vector<platform::SampledTone> tones;
     for (const RequestedTone& tone : run) {
       const auto start = first + std::int64_t(ticks * kSamplesPerTick);
       ticks += tone.ticks;
@@ -24,7 +24,7 @@ std::vector<std::int16_t> Played(const ExpectedRuns& runs) {
                        std::uint16_t(1193182 / tone.hertz)});
     }
     samples.resize(std::size_t(tones.back().end));
-    for (const auto& tone : tones) platform::sdl::RenderSquareWave(samples, 0, tone);
+    for (const auto& tone : tones) platform::RenderSquareWave(samples, 0, tone);
   }
   samples.resize(samples.size() + kSamplesPerSecond);
   return samples;

@@ -1,5 +1,5 @@
 // The mouse as the program sees it: quick clicks are not lost, held buttons stay down.
-#include "platform/sdl/mouse_tracker.h"
+#include "platform/common/mouse_tracker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The tone schedule on the sample stream: pitch, exact lengths, gapless sequences, stopping,
 // anchoring, and rendering while the program thread adds tones.
-#include "platform/sdl/tone_schedule.h"
+#include "platform/common/tone_schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/square_wave.h"
+#include "platform/common/square_wave.h"
 
 namespace platform::sdl {
 namespace {

@@ -1,5 +1,5 @@
 // The integer scale that fits a window or desktop, the letterbox, and mapping points both ways.
-#include "platform/sdl/viewport.h"
+#include "platform/common/viewport.h"
 
 #include <gtest/gtest.h>
 

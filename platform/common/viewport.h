@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // The largest whole multiple of 640×480 that fits into width × height, at least 1.
 int LargestScale(int width, int height);
@@ -32,4 +32,4 @@ struct Viewport {
   friend constexpr bool operator==(const Viewport&, const Viewport&) = default;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,9 +1,9 @@
 // Where the picture sits in a window: the integer scale, the letterbox, and the mapping both ways.
-#include "platform/sdl/viewport.h"
+#include "platform/common/viewport.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 int FloorDivide(int a, int b) {
@@ -31,4 +31,4 @@ WindowRect Viewport::WindowOf(const PointerBounds& bounds) const {
           (bounds.right - bounds.left + 1) * scale, (bounds.bottom - bounds.top + 1) * scale};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 #include "platform/platform.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Tones are kept in the clock's time units and placed on the sample stream through an anchor, a
 // cycle count and the stream sample it falls on: sample = anchor sample + floor((cycles − anchor
@@ -40,4 +40,4 @@ class ToneSchedule {
   std::int64_t anchorSample_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,9 +1,9 @@
 // Square waves of the tone generator's divider, rendered sample-exactly at the audio output rate.
-#include "platform/sdl/square_wave.h"
+#include "platform/common/square_wave.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 
 void RenderSquareWave(std::span<std::int16_t> out, std::int64_t outFirst, const SampledTone& tone) {
   // The tone generator counts a divider of 0 as 65536.
@@ -19,4 +19,4 @@ void RenderSquareWave(std::span<std::int16_t> out, std::int64_t outFirst, const 
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

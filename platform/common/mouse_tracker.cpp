@@ -1,7 +1,7 @@
 // The mouse as the program sees it, made from the window's motion and button events.
-#include "platform/sdl/mouse_tracker.h"
+#include "platform/common/mouse_tracker.h"
 
-namespace platform::sdl {
+namespace platform {
 
 void MouseTracker::NextBatch() {
   if (latch_ == Latch::Seen) latch_ = Latch::None;
@@ -30,4 +30,4 @@ MouseTracker::View MouseTracker::Look() {
   return view;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

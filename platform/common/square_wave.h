@@ -6,7 +6,7 @@
 
 #include "platform/vga.h"
 
-namespace platform::sdl {
+namespace platform {
 
 inline constexpr std::int64_t kSampleRate = 48000;
 // About a fifth of full scale: square waves sound loud.
@@ -23,4 +23,4 @@ struct SampledTone {
 // tone clock (kToneClockHz), the phase carried exactly; samples outside the tone are left alone.
 void RenderSquareWave(std::span<std::int16_t> out, std::int64_t outFirst, const SampledTone& tone);
 
-}  // namespace platform::sdl
+}  // namespace platform

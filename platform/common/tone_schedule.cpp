@@ -1,12 +1,12 @@
 // The tones still to sound, shared between the program thread and the audio thread.
-#include "platform/sdl/tone_schedule.h"
+#include "platform/common/tone_schedule.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sdl/square_wave.h"
+#include "platform/common/square_wave.h"
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
@@ -65,4 +65,4 @@ void ToneSchedule::Render(std::span<std::int16_t> out, std::int64_t firstSample,
     tones_.pop_front();
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,9 +1,9 @@
 // The mouse as the program sees it, made from the window's motion and button events.
 #pragma once
 
-#include "platform/sdl/viewport.h"
+#include "platform/common/viewport.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // A quick click (a tap on a touchpad) comes and goes within one batch of events, and the
 // program learns of a press only by looking at a button that is down. So the button shows down
@@ -32,4 +32,4 @@ class MouseTracker {
   Latch latch_ = Latch::None;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform
