@@ -39,8 +39,7 @@ void DrawPicture(SDL_Surface& surface, const Display& display, ColourView view,
   for (std::size_t i = 0; i < colours.size(); ++i)
     colours[i] = Pixel(SDL_MapRGB(surface.format, visible[i].r, visible[i].g, visible[i].b));
   const int scale = viewport.scale;
-  const int columns = std::min(kScreenWidth, (surface.w - viewport.left) / scale);
-  const int rows = std::min(kScreenHeight, (surface.h - viewport.top) / scale);
+  const auto [columns, rows] = viewport.ExtentOn(surface.w, surface.h);
   const std::size_t rowBytes = std::size_t(columns * scale) * sizeof(Pixel);
   auto* origin = static_cast<std::uint8_t*>(surface.pixels) + viewport.left * int(sizeof(Pixel));
   for (int y = 0; y < rows; ++y) {
