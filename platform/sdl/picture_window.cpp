@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/sdl/quiet_standard_error.h"
+#include "platform/sdl/quiet_libraries.h"
 #include "platform/sdl/settle_wake_ups.h"
 
 namespace platform::sdl {
@@ -65,7 +65,8 @@ void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
 std::unique_ptr<PictureWindow> PictureWindow::Open() {
   // The window surface needs no GL: far less memory and a quicker first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  QuietLibraries();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   SDL_Window* window = nullptr;
   SDL_Rect usable;
   if (ShowsAPerson(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
