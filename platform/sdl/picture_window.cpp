@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/quiet_libraries.h"
-#include "platform/sdl/settle_wake_ups.h"
 
 namespace platform::sdl {
 
@@ -58,7 +58,6 @@ PictureWindow::VideoSubsystem::~VideoSubsystem() {
 }
 
 void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
-  SettleWakeUps(window);
   SDL_DestroyWindow(window);
 }
 
@@ -66,6 +65,7 @@ std::unique_ptr<PictureWindow> PictureWindow::Open() {
   // The window surface needs no GL: far less memory and a quicker first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   QuietLibraries();
+  IgnoreLateWakeUps();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   SDL_Window* window = nullptr;
   SDL_Rect usable;
