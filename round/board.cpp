@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/logo.h"
 #include "round/geometry.h"
 #include "round/guess_entry.h"
 #include "round/pieces.h"
@@ -12,7 +13,6 @@
 #include "services/screen.h"
 #include "services/sound.h"
 #include "services/time.h"
-#include "shell/logo.h"
 
 namespace rounds {
 
@@ -23,7 +23,7 @@ void BoardSetUp() {
   SetColours(15, 144);
   RunDrawing(kLeftFrame);
   RunDrawing(kRightFrame);
-  RunDrawing(shell::TitleLogo());
+  RunDrawing(common::TitleLogo());
   SetPieces();
 
   DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);

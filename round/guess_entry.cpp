@@ -8,11 +8,11 @@
 #include "round/geometry.h"
 #include "round/outcome.h"
 #include "round/pieces.h"
+#include "round/quit_from_round.h"
 #include "round/solution.h"
 #include "services/cp437_text.h"
 #include "services/screen.h"
 #include "services/time.h"
-#include "shell/quit_from_round.h"
 
 namespace rounds {
 
@@ -56,7 +56,7 @@ void RemoveZones() {
   PrintText("<ESC> ENDE");
   DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);
   Pause(0.5);
-  shell::QuitFromRound();
+  QuitFromRound();
 }
 
 // The board's own solution button: the button's feedback, then the message before the pegs.

@@ -1,12 +1,12 @@
 // The end of a won round: the win tones, the solution row and the dotted guess rows.
 #include "round/outcome.h"
 
+#include "common/dot_field.h"
+#include "common/transfers.h"
 #include "round/solution.h"
 #include "services/drawing.h"
 #include "services/sound.h"
 #include "services/time.h"
-#include "shell/dot_field.h"
-#include "shell/program.h"
 
 namespace rounds {
 
@@ -15,9 +15,9 @@ void WinSequence() {
   services::PlayTone(1000, 5);
   ShowSolution();
   services::FloodFill(1, 1, 144);
-  shell::DotField(418, 621, 11, 470, 2);
+  common::DotField(418, 621, 11, 470, 2);
   services::Pause(3);
-  shell::EnterMainMenu();
+  common::EnterMainMenu();
 }
 
 }  // namespace rounds

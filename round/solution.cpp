@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/dot_field.h"
+#include "common/transfers.h"
 #include "mouse/mouse.h"
 #include "round/geometry.h"
 #include "round/pieces.h"
@@ -11,8 +13,6 @@
 #include "services/drawing.h"
 #include "services/screen.h"
 #include "services/time.h"
-#include "shell/dot_field.h"
-#include "shell/program.h"
 
 namespace rounds {
 
@@ -40,9 +40,9 @@ void PrintSolutionMessage() {
 void EndWithSolutionShown() {
   Pause(3);
   FloodFill(1, 1, 144);
-  shell::DotField(15, 248, 10, 468, 2);
+  common::DotField(15, 248, 10, 468, 2);
   Pause(2);
-  shell::EnterMainMenu();
+  common::EnterMainMenu();
 }
 
 void SolutionEnding() {

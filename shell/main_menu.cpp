@@ -1,6 +1,8 @@
 // The title and menu screen, entered afresh after every ending.
 #include "shell/main_menu.h"
 
+#include "common/dot_field.h"
+#include "common/logo.h"
 #include "mouse/mouse.h"
 #include "round/pieces.h"
 #include "round/solution.h"
@@ -8,8 +10,6 @@
 #include "services/drawing.h"
 #include "services/input.h"
 #include "services/screen.h"
-#include "shell/dot_field.h"
-#include "shell/logo.h"
 #include "shell/menu_commands.h"
 
 namespace shell {
@@ -68,12 +68,12 @@ void MainMenu() {
   SetColours(kWhite, kBackground);
   // Armed before anything is drawn, so F10 works while the menu appears.
   ArmKeyTrap(rounds::SolutionEnding);
-  RunDrawing(TitleLogo());
+  RunDrawing(common::TitleLogo());
   PrintCreditsBox();
   DrawButtons();
   PrintLabels();
   FloodFill(1, 1, kBackground);
-  DotField(418, 621, 11, 470, 4);
+  common::DotField(418, 621, 11, 470, 4);
   MenuKeyLoop();
 }
 

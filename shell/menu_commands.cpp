@@ -3,12 +3,11 @@
 
 #include <string>
 
+#include "common/transfers.h"
 #include "round/secret_code.h"
 #include "services/cp437_text.h"
 #include "services/input.h"
 #include "services/screen.h"
-#include "shell/program.h"
-#include "shell/start_up.h"
 
 namespace shell {
 
@@ -39,7 +38,7 @@ struct PageLine {
   for (;;) {
     if (ReadKey() == " ") {
       ClearScreen();
-      EnterMainMenu();
+      common::EnterMainMenu();
     }
   }
 }
@@ -52,7 +51,7 @@ void MenuKeyLoop() {
     if (key == FunctionKey(60)) rounds::MakeEasyCode();
     if (key == FunctionKey(61)) rounds::MakeHardCode();
     if (key == FunctionKey(63)) CreditsPage();
-    if (key == "\x1b") ExitProgram();
+    if (key == "\x1b") common::ExitProgram();
   }
 }
 

@@ -1,6 +1,7 @@
 // The whole run of the game: start-up, then the menu entered afresh after every ending.
 #include "shell/program.h"
 
+#include "common/transfers.h"
 #include "mouse/mouse.h"
 #include "round/pieces.h"
 #include "round/secret_code.h"
@@ -9,10 +10,6 @@
 #include "shell/start_up.h"
 
 namespace shell {
-
-void EnterMainMenu() {
-  throw MainMenuEntry{};
-}
 
 int RunProgram(platform::Platform& platform) {
   services::Attach(platform);
@@ -25,7 +22,7 @@ int RunProgram(platform::Platform& platform) {
     for (;;) {
       try {
         MainMenu();
-      } catch (const MainMenuEntry&) {
+      } catch (const common::MainMenuEntry&) {
       }
     }
   } catch (const services::ProgramEnd& end) {

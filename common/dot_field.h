@@ -1,10 +1,10 @@
 // The light green dot field that the menu and every ending lay over a panel.
 #pragma once
 
-namespace shell {
+namespace common {
 
 // Sets a colour-10 pixel at every (x, y) of the grid x0, x0+step … ≤ x1 and y0, y0+step … ≤ y1,
 // column by column from the left, each column from the top. Leaves the foreground at 10.
 void DotField(int x0, int x1, int y0, int y1, int step);
 
-}  // namespace shell
+}  // namespace common
