@@ -15,6 +15,9 @@ void QuitFromRound() {
   FloodFill(1, 1, 144);
   common::DotField(418, 621, 11, 470, 2);
   Pause(1);
+  // The farewell returns to the text screen itself, and ExitProgram then does the same again:
+  // the game's way out has both. The second time changes nothing, and the trap is left alone
+  // from this mode selection on, so an F10 in the pause is the last one acted on.
   ClearScreen();
   SetColours(7, 0);
   SetScreenMode(kTextMode, 0, 0);
