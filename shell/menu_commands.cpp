@@ -42,20 +42,8 @@ struct PageLine {
     }
   }
 }
-}  // namespace
 
-void MenuKeyLoop() {
-  for (;;) {
-    const KeyString key = ReadKey();
-    if (key == FunctionKey(59)) HelpPage();
-    if (key == FunctionKey(60)) rounds::MakeEasyCode();
-    if (key == FunctionKey(61)) rounds::MakeHardCode();
-    if (key == FunctionKey(63)) CreditsPage();
-    if (key == "\x1b") common::ExitProgram();
-  }
-}
-
-void HelpPage() {
+[[noreturn]] void HelpPage() {
   ShowPage({{5, kRule},
             {7, Cp437("Aus fünf verschiedenen Farben muß die richtige Farb-")},
             {8, Cp437("kombination herausgefunden werden.")},
@@ -69,7 +57,7 @@ void HelpPage() {
             {28, kSpaceBarLine}});
 }
 
-void CreditsPage() {
+[[noreturn]] void CreditsPage() {
   ShowPage({{10, kRule},
             {11, Cp437("       BUNTER KNOBEL  -  EIN FARBENRATESPIEL")},
             {12, kRule},
@@ -77,6 +65,18 @@ void CreditsPage() {
             {16, Cp437("      AUTOREN: DAS KNOBEL-TEAM")},
             {17, kRule},
             {28, kSpaceBarLine}});
+}
+}  // namespace
+
+void MenuKeyLoop() {
+  for (;;) {
+    const KeyString key = ReadKey();
+    if (key == FunctionKey(59)) HelpPage();
+    if (key == FunctionKey(60)) rounds::MakeEasyCode();
+    if (key == FunctionKey(61)) rounds::MakeHardCode();
+    if (key == FunctionKey(63)) CreditsPage();
+    if (key == "\x1b") common::ExitProgram();
+  }
 }
 
 }  // namespace shell
