@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/background.h"
 #include "common/logo.h"
 #include "round/geometry.h"
 #include "round/guess_entry.h"
@@ -20,7 +21,7 @@ using namespace services;
 
 void BoardSetUp() {
   WorkingCode = SecretCode;
-  SetColours(15, 144);
+  SetColours(15, common::kBackground);
   RunDrawing(kLeftFrame);
   RunDrawing(kRightFrame);
   RunDrawing(common::TitleLogo());

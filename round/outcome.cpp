@@ -1,6 +1,7 @@
 // The end of a won round: the win tones, the solution row and the dotted guess rows.
 #include "round/outcome.h"
 
+#include "common/background.h"
 #include "common/dot_field.h"
 #include "common/transfers.h"
 #include "round/solution.h"
@@ -14,8 +15,8 @@ void WinSequence() {
   services::PlayTone(2000, 5);
   services::PlayTone(1000, 5);
   ShowSolution();
-  services::FloodFill(1, 1, 144);
-  common::DotField(418, 621, 11, 470, 2);
+  services::FloodFill(1, 1, common::kBackground);
+  common::DotField(common::kRightPanelDots, 2);
   services::Pause(3);
   common::EnterMainMenu();
 }

@@ -1,6 +1,7 @@
 // The short farewell over the board when a round is left with Escape.
 #include "round/quit_from_round.h"
 
+#include "common/background.h"
 #include "common/dot_field.h"
 #include "common/transfers.h"
 #include "services/drawing.h"
@@ -12,8 +13,8 @@ namespace rounds {
 using namespace services;
 
 void QuitFromRound() {
-  FloodFill(1, 1, 144);
-  common::DotField(418, 621, 11, 470, 2);
+  FloodFill(1, 1, common::kBackground);
+  common::DotField(common::kRightPanelDots, 2);
   Pause(1);
   // The farewell returns to the text screen itself, and ExitProgram then does the same again:
   // the game's way out has both. The second time changes nothing, and the trap is left alone

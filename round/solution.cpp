@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/background.h"
 #include "common/dot_field.h"
 #include "common/transfers.h"
 #include "mouse/mouse.h"
@@ -39,8 +40,8 @@ void PrintSolutionMessage() {
 
 void EndWithSolutionShown() {
   Pause(3);
-  FloodFill(1, 1, 144);
-  common::DotField(15, 248, 10, 468, 2);
+  FloodFill(1, 1, common::kBackground);
+  common::DotField(common::kLeftPanelDots, 2);
   Pause(2);
   common::EnterMainMenu();
 }

@@ -1,6 +1,7 @@
 // The title and menu screen, entered afresh after every ending.
 #include "shell/main_menu.h"
 
+#include "common/background.h"
 #include "common/dot_field.h"
 #include "common/logo.h"
 #include "mouse/mouse.h"
@@ -17,7 +18,7 @@ namespace shell {
 using namespace services;
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBackground = 144;
+constexpr int kWhite = 15, kYellow = 14;
 
 constexpr auto kBoxEdge = Cp437("│");
 constexpr auto kBoxTitle = Cp437("│ EIN FARBENRATESPIEL");
@@ -65,15 +66,15 @@ void PrintLabels() {
 void MainMenu() {
   mouse::HideMousePointer();
   ClearScreen();
-  SetColours(kWhite, kBackground);
+  SetColours(kWhite, common::kBackground);
   // Armed before anything is drawn, so F10 works while the menu appears.
   ArmKeyTrap(rounds::SolutionEnding);
   RunDrawing(common::TitleLogo());
   PrintCreditsBox();
   DrawButtons();
   PrintLabels();
-  FloodFill(1, 1, kBackground);
-  common::DotField(418, 621, 11, 470, 4);
+  FloodFill(1, 1, common::kBackground);
+  common::DotField(common::kRightPanelDots, 4);
   MenuKeyLoop();
 }
 
