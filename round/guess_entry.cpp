@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mouse/mouse.h"
+#include "round/button_labels.h"
 #include "round/evaluation.h"
 #include "round/geometry.h"
 #include "round/outcome.h"
@@ -47,13 +48,9 @@ void RemoveZones() {
 
 [[noreturn]] void EscapeSteps() {
   DrawPiece(PressedButtonPiece, kButtonX, kEscapeButtonY);
-  LocateText(3, 7);
-  SetColours(7);
-  PrintText("<ESC> ENDE");
+  PrintEscapeLabel(7);
   Pause(0.3);
-  LocateText(3, 7);
-  SetColours(14);
-  PrintText("<ESC> ENDE");
+  PrintEscapeLabel(14);
   DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);
   Pause(0.5);
   QuitFromRound();
@@ -65,9 +62,7 @@ void RemoveZones() {
   DrawPiece(PressedButtonPiece, kButtonX, kSolutionButtonY);
   Pause(0.3);
   DrawPiece(ButtonPiece, kButtonX, kSolutionButtonY);
-  LocateText(5, 7);
-  SetColours(15);
-  PrintText(Cp437("<F10> LÖSUNG"));
+  PrintSolutionLabel();
   PrintSolutionMessage();
   ShowSolution();
   EndWithSolutionShown();
@@ -94,7 +89,7 @@ void EnterRow() {
   for (int field = 1; field <= kFields; ++field) {
     const std::string prompt =
         std::string(Cp437("Welche Farbe für Feld ")) + char('0' + field) + " ?";
-    LocateText(25, 5);
+    LocateText(kPromptRow, kPromptColumn);
     SetColours(15);
     PrintText(prompt);
     while (!mouse::PollMouseZones(mouse::MouseZoneCount())) {

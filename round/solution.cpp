@@ -34,7 +34,7 @@ void PrintSolutionMessage() {
     LocateText(row++, 5);
     PrintText(line);
   }
-  LocateText(25, 5);
+  LocateText(kPromptRow, kPromptColumn);
   PrintText(blanks);
 }
 
