@@ -16,8 +16,11 @@ struct KeyWord {
 
 // F10 with Shift, Ctrl or Alt has a scan code of its own; the trap takes them all.
 bool IsF10(std::uint8_t character, std::uint8_t scanCode) {
-  return character == 0 &&
-         (scanCode == kF10Scan || scanCode == 93 || scanCode == 103 || scanCode == 113);
+  using enum platform::Modifier;
+  if (character != 0) return false;
+  for (platform::Modifier modifier : {None, Shift, Ctrl, Alt})
+    if (scanCode == platform::FunctionKey(10, modifier).scanCode) return true;
+  return false;
 }
 
 class Keyboard final : public platform::InputSink {

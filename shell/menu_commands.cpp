@@ -18,10 +18,6 @@ constexpr int kPageColumn = 15;
 constexpr auto kRule = Cp437("────────────────────────────────────────────────────");
 constexpr auto kSpaceBarLine = Cp437("───────────────────< LEER-TASTE >───────────────────");
 
-KeyString FunctionKey(int scanCode) {
-  return {char(0), char(scanCode)};
-}
-
 struct PageLine {
   int row;
   std::string_view text;
@@ -71,10 +67,10 @@ struct PageLine {
 void MenuKeyLoop() {
   for (;;) {
     const KeyString key = ReadKey();
-    if (key == FunctionKey(59)) HelpPage();
-    if (key == FunctionKey(60)) rounds::MakeEasyCode();
-    if (key == FunctionKey(61)) rounds::MakeHardCode();
-    if (key == FunctionKey(63)) CreditsPage();
+    if (key == FunctionKeyString(1)) HelpPage();
+    if (key == FunctionKeyString(2)) rounds::MakeEasyCode();
+    if (key == FunctionKeyString(3)) rounds::MakeHardCode();
+    if (key == FunctionKeyString(5)) CreditsPage();
     if (key == "\x1b") common::ExitProgram();
   }
 }
