@@ -11,7 +11,6 @@ namespace services {
 namespace {
 using platform::kCyclesPerTick;
 constexpr double kMaxPauseSeconds = 86400;
-constexpr double kSecondsPerTick = 0.05492549321979919;
 
 std::uint64_t randomState = 0;
 
@@ -47,7 +46,7 @@ void Pause(double seconds, std::source_location where) {
 
 double TimeOfDay() {
   CheckPoint();
-  return double(TickCount() % platform::kTicksPerDay) * kSecondsPerTick;
+  return double(TickCount() % platform::kTicksPerDay) * platform::kSecondsPerTick;
 }
 
 void Randomize(double seed) {
