@@ -23,23 +23,24 @@ std::array<services::KeyString, 5> FieldKeys;
 namespace {
 using namespace services;
 
-struct ZoneSpec {
+struct BoardZone {
   int top, left, rows, columns, character, scanCode;
 };
 
-// Cells of 8×8 pixels over the Escape button, the five palette pegs (in the palette's order:
-// blue, green, red, magenta, yellow) and the solution button. The Escape button's key carries
-// scan code 7, not the Escape key's 1: the entry compares only its character.
-constexpr ZoneSpec kZones[] = {{3, 5, 4, 16, 27, 7},      {52, 5, 4, 4, '1', 0},
-                               {52, 10, 4, 4, '2', 0},    {52, 15, 4, 4, '4', 0},
-                               {52, 20, 4, 4, '5', 0},    {52, 26, 4, 4, '3', 0},
-                               {8, 5, 4, 16, 0, kF10Scan}};
+// The mouse zones of the board, in cells of 8×8 pixels, each with the key its click delivers:
+// over the Escape button, the five palette pegs (in the palette's order: blue, green, red,
+// magenta, yellow) and the solution button. The Escape button's key carries scan code 7, not
+// the Escape key's 1: the entry compares only its character.
+constexpr BoardZone kZones[] = {{3, 5, 4, 16, 27, 7},      {52, 5, 4, 4, '1', 0},
+                                {52, 10, 4, 4, '2', 0},    {52, 15, 4, 4, '4', 0},
+                                {52, 20, 4, 4, '5', 0},    {52, 26, 4, 4, '3', 0},
+                                {8, 5, 4, 16, 0, kF10Scan}};
 
 const KeyString kEscape = "\x1b";
 const KeyString kSolutionButton = FunctionKeyString(10);
 
 void RegisterZones() {
-  for (const ZoneSpec& z : kZones) {
+  for (const BoardZone& z : kZones) {
     mouse::AddMouseZone(z.top, z.left, z.rows, z.columns, z.character, z.scanCode);
   }
 }
