@@ -15,7 +15,7 @@
 #include "round/board.h"
 #include "round/secret_code.h"
 #include "services/drawing.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "shell/main_menu.h"
 #include "tools/sim_runner.h"
 

@@ -7,6 +7,7 @@
 
 #include "services/input.h"
 #include "services/system.h"
+#include "services/system_state.h"
 #include "services/time.h"
 
 namespace mouse {

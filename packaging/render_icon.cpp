@@ -8,7 +8,7 @@
 #include "platform/sim/script.h"
 #include "platform/sim/sim_platform.h"
 #include "round/pieces.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include <numbers>
 
 #include "services/drawing_fill.h"
+#include "services/drawing_state.h"
 #include "services/drawing_variables.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 
 namespace services {

@@ -5,8 +5,9 @@
 #include <deque>
 
 #include "services/input_state.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 
 namespace services {
 namespace {

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "services/font.h"
+#include "services/screen_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 
 namespace services {
 namespace {

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <deque>
 
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/sound_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 #include "services/time.h"
 
 namespace services {

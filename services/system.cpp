@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "services/drawing.h"
+#include "services/drawing_state.h"
 #include "services/input.h"
 #include "services/input_state.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/sound.h"
 #include "services/sound_state.h"
+#include "services/system_state.h"
 #include "services/time.h"
 
 namespace services {

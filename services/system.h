@@ -16,7 +16,6 @@ struct ProgramEnd {
 
 // Starts a fresh run on `platform`: every service state takes its start value.
 void Attach(platform::Platform& platform);
-platform::Platform& ThePlatform();
 
 // The display test: -1 (all bits set, true) for a 640×480 16-colour screen, 0 otherwise.
 std::int16_t IsVgaDisplay();

@@ -4,8 +4,9 @@
 #include <bit>
 #include <cmath>
 
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 
 namespace services {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "services/drawing.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 #include "tests/support/golden.h"
 #include "tests/support/null_platform.h"

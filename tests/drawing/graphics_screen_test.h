@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 #include "tests/support/null_platform.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/sim/sim_platform.h"
 #include "services/drawing.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/sound.h"
 #include "services/system.h"
 #include "services/time.h"
