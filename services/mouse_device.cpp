@@ -1,0 +1,24 @@
+// The mouse and its pointer as the platform has them: the mouse kit's way to the platform.
+#include "services/mouse_device.h"
+
+#include "services/system_state.h"
+
+namespace services {
+
+platform::MouseState ReadMouse() {
+  return ThePlatform().Mouse();
+}
+
+void SetPointerVisible(bool visible) {
+  ThePlatform().SetPointerVisible(visible);
+}
+
+void ConfinePointer(platform::PointerBounds bounds) {
+  ThePlatform().ConfinePointer(bounds);
+}
+
+void AwaitInputUntilTick(std::int64_t tick) {
+  ThePlatform().WaitForEvent(tick * platform::kCyclesPerTick);
+}
+
+}  // namespace services
