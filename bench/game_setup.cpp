@@ -9,8 +9,7 @@
 
 namespace bench {
 
-void StartFreshGame(platform::Platform& platform) {
-  services::Attach(platform);
+FreshGame::FreshGame(platform::Platform& platform) : attachment_(platform) {
   mouse::ResetMouse();
   rounds::ResetPieces();
   rounds::ResetSecretCode();

@@ -36,7 +36,7 @@ constexpr ExpectedTone kWinTones[] = {{200, 2}, {200, 2},  {200, 2}, {200, 2},
 
 void PlayWin() {
   platform::sdl::SdlPlatform sdl;
-  bench::StartFreshGame(sdl);
+  const bench::FreshGame game(sdl);
   rounds::SetPieces();
   rounds::SecretCode = rounds::WorkingCode = {3, 1, 5, 4, 2};
   rounds::FieldKeys = {"3", "1", "5", "4", "2"};

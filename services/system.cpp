@@ -33,7 +33,7 @@ void ReleaseDisplay() {
 }
 }  // namespace
 
-void Attach(platform::Platform& platform) {
+Attachment::Attachment(platform::Platform& platform) : previous_(current) {
   current = &platform;
   ResetScreen();
   ResetInput();
@@ -41,6 +41,10 @@ void Attach(platform::Platform& platform) {
   ResetDrawing();
   Randomize(0);
   platform.Connect(InputReceiver());
+}
+
+Attachment::~Attachment() {
+  current = previous_;
 }
 
 platform::Platform& ThePlatform() {

@@ -12,7 +12,7 @@
 namespace shell {
 
 int RunProgram(platform::Platform& platform) {
-  services::Attach(platform);
+  const services::Attachment attachment(platform);
   mouse::ResetMouse();
   rounds::ResetPieces();
   rounds::ResetSecretCode();

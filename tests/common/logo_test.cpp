@@ -49,7 +49,6 @@ constexpr int kMinCounterPixels = 50;
 class TitleLogoTest : public testing::Test {
  protected:
   void SetUp() override {
-    services::Attach(platform_);
     services::SetScreenMode(services::kGraphicsMode);
     services::ClearScreen();
     services::SetColours(15, 144);  // the menu's colours, so the golden looks like the menu
@@ -109,6 +108,7 @@ class TitleLogoTest : public testing::Test {
   }
 
   test_support::NullPlatform platform_;
+  services::Attachment attachment_{platform_};
 };
 
 TEST_F(TitleLogoTest, IsOneStringThatBeginsWithAMoveToTheFirstCorner) {

@@ -39,7 +39,7 @@ class ServiceError : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ServiceError, ReportsErrorFiveAndThePlaceOnceTheQueuedToneHasSounded) {
   platform::sim::SimPlatform sim(platform::sim::ParseScript(""));
-  Attach(sim);
+  const Attachment attachment(sim);
   SetScreenMode(kGraphicsMode);
   PlayTone(1000, 10);
 
