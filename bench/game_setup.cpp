@@ -2,8 +2,7 @@
 #include "bench/game_setup.h"
 
 #include "mouse/mouse.h"
-#include "round/pieces.h"
-#include "round/secret_code.h"
+#include "round/round_state.h"
 #include "services/screen.h"
 #include "services/system.h"
 
@@ -11,8 +10,7 @@ namespace bench {
 
 FreshGame::FreshGame(platform::Platform& platform) : attachment_(platform) {
   mouse::ResetMouse();
-  rounds::ResetPieces();
-  rounds::ResetSecretCode();
+  rounds::ResetRoundState();
   services::SetScreenMode(services::kGraphicsMode);
 }
 

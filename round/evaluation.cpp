@@ -14,9 +14,6 @@
 
 namespace rounds {
 
-int ColourCount = 0;
-int PositionCount = 0;
-
 namespace {
 using namespace services;
 

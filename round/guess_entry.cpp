@@ -17,9 +17,6 @@
 
 namespace rounds {
 
-int RowCounter = 0;
-std::array<services::KeyString, 5> FieldKeys;
-
 namespace {
 using namespace services;
 

@@ -3,8 +3,7 @@
 
 #include "common/transfers.h"
 #include "mouse/mouse.h"
-#include "round/pieces.h"
-#include "round/secret_code.h"
+#include "round/round_state.h"
 #include "services/system.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
@@ -14,8 +13,7 @@ namespace shell {
 int RunProgram(platform::Platform& platform) {
   const services::Attachment attachment(platform);
   mouse::ResetMouse();
-  rounds::ResetPieces();
-  rounds::ResetSecretCode();
+  rounds::ResetRoundState();
   try {
     StartUp();
     // Each ending unwinds to here, so the stack stays flat however many rounds are played.
