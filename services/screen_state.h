@@ -15,7 +15,10 @@ struct Point {
 
 inline constexpr Point kScreenCentre{320, 240};
 
+// Starts as the blank text screen found at program start.
 struct ScreenState {
+  ScreenState() { display.text.fill(' '); }
+
   platform::Display display;
   int mode = kTextMode;
   int foreground = 7;      // colour number of printed text and of SetPixel without a colour
@@ -27,7 +30,6 @@ struct ScreenState {
 
 const ScreenState& Screen();
 ScreenState& MutableScreen();  // for the drawing language, which shares pen and picture
-void ResetScreen();            // the text screen found at program start
 
 // Sets one pixel of the graphics picture; pixels off the screen are dropped.
 inline void PlotPixel(ScreenState& s, int x, int y, int colour) {

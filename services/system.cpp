@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "services/drawing_state.h"
 #include "services/input.h"
 #include "services/input_state.h"
 #include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/sound.h"
-#include "services/sound_state.h"
 #include "services/system_state.h"
 #include "services/time.h"
 
@@ -35,11 +34,7 @@ void ReleaseDisplay() {
 
 Attachment::Attachment(platform::Platform& platform) : previous_(current) {
   current = &platform;
-  ResetScreen();
-  ResetInput();
-  ResetSound();
-  ResetDrawing();
-  Randomize(0);
+  servicesState = ServicesState{};
   platform.Connect(InputReceiver());
 }
 

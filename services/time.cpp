@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/system.h"
 #include "services/system_state.h"
 
@@ -13,7 +14,7 @@ namespace {
 using platform::kCyclesPerTick;
 constexpr double kMaxPauseSeconds = 86400;
 
-std::uint64_t randomState = 0;
+std::uint64_t& randomState = servicesState.randomState;
 
 // splitmix64: small, fast, and every seed gives its own well-mixed sequence.
 std::uint64_t NextRandom() {
