@@ -5,10 +5,10 @@
 
 namespace common {
 
-void DotField(DotArea area, int step) {
+void DotField(int x0, int x1, int y0, int y1, int step) {
   constexpr int kDotColour = 10;
-  for (int x = area.x0; x <= area.x1; x += step) {
-    for (int y = area.y0; y <= area.y1; y += step) {
+  for (int x = x0; x <= x1; x += step) {
+    for (int y = y0; y <= y1; y += step) {
       services::SetColours(kDotColour);
       services::SetPixel(x, y);
     }

@@ -16,7 +16,7 @@ void WinSequence() {
   services::PlayTone(1000, 5);
   ShowSolution();
   services::FloodFill(1, 1, common::kBackground);
-  common::DotField(common::kRightPanelDots, 2);
+  common::DotRightPanel(2);
   services::Pause(3);
   common::EnterMainMenu();
 }

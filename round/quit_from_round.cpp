@@ -14,7 +14,7 @@ using namespace services;
 
 void QuitFromRound() {
   FloodFill(1, 1, common::kBackground);
-  common::DotField(common::kRightPanelDots, 2);
+  common::DotRightPanel(2);
   Pause(1);
   // The farewell returns to the text screen itself, and ExitProgram then does the same again:
   // the game's way out has both. The second time changes nothing, and the trap is left alone

@@ -41,7 +41,7 @@ void PrintSolutionMessage() {
 void EndWithSolutionShown() {
   Pause(3);
   FloodFill(1, 1, common::kBackground);
-  common::DotField(common::kLeftPanelDots, 2);
+  common::DotLeftPanel(2);
   Pause(2);
   common::EnterMainMenu();
 }

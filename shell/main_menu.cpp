@@ -74,7 +74,7 @@ void MainMenu() {
   DrawButtons();
   PrintLabels();
   FloodFill(1, 1, common::kBackground);
-  common::DotField(common::kRightPanelDots, 4);
+  common::DotRightPanel(4);
   MenuKeyLoop();
 }
 
