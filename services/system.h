@@ -15,8 +15,8 @@ struct ProgramEnd {
 };
 
 // The services run on `platform` for as long as this lives: every service state takes its start
-// value, and at the end the platform attached before (none at first) is attached again, so no
-// pointer to `platform` outlives it.
+// value, and at the end the platform attached before (none at first) is attached again, with
+// the state as this run left it. So no pointer to `platform` outlives it.
 class Attachment {
  public:
   explicit Attachment(platform::Platform& platform);
