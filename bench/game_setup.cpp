@@ -2,18 +2,15 @@
 #include "bench/game_setup.h"
 
 #include "mouse/mouse.h"
-#include "round/pieces.h"
-#include "round/secret_code.h"
+#include "round/round_state.h"
 #include "services/screen.h"
 #include "services/system.h"
 
 namespace bench {
 
-void StartFreshGame(platform::Platform& platform) {
-  services::Attach(platform);
+FreshGame::FreshGame(platform::Platform& platform) : attachment_(platform) {
   mouse::ResetMouse();
-  rounds::ResetPieces();
-  rounds::ResetSecretCode();
+  rounds::ResetRoundState();
   services::SetScreenMode(services::kGraphicsMode);
 }
 

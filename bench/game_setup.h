@@ -2,10 +2,18 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "services/system.h"
 
 namespace bench {
 
-// As the program does before its start-up, then the graphics screen as the start-up opens it.
-void StartFreshGame(platform::Platform& platform);
+// As the program does before its start-up, then the graphics screen as the start-up opens it;
+// the services stay on `platform` while this lives.
+class FreshGame {
+ public:
+  explicit FreshGame(platform::Platform& platform);
+
+ private:
+  services::Attachment attachment_;
+};
 
 }  // namespace bench

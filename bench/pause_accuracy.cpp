@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
   const double longest = double(ticks) * kTickSeconds + kAllowedLateness;
 
   platform::sdl::SdlPlatform sdl;
-  services::Attach(sdl);
+  const services::Attachment probe(sdl);
   const bool window = services::IsVgaDisplay() == -1;
-  bench::StartFreshGame(sdl);
+  const bench::FreshGame game(sdl);
 
   std::mt19937 random(12345);
   std::uniform_real_distribution<double> phase(0, kTickSeconds);

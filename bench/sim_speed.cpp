@@ -15,7 +15,7 @@
 #include "round/board.h"
 #include "round/secret_code.h"
 #include "services/drawing.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "shell/main_menu.h"
 #include "tools/sim_runner.h"
 
@@ -62,7 +62,7 @@ void WholeHardGameLost(benchmark::State& state) {
 // MainMenu as the program enters it, from ClearScreen to its first wait for a key.
 void MenuFromNothing(benchmark::State& state) {
   bench::BarePlatform platform;
-  bench::StartFreshGame(platform);
+  const bench::FreshGame game(platform);
   for (auto _ : state) {
     try {
       shell::MainMenu();
@@ -75,7 +75,7 @@ void MenuFromNothing(benchmark::State& state) {
 // logo, pieces and texts, with the opening's 17 pauses and 5 tones taking no time.
 void BoardFromNothing(benchmark::State& state) {
   bench::BarePlatform platform;
-  bench::StartFreshGame(platform);
+  const bench::FreshGame game(platform);
   rounds::SecretCode = {3, 1, 5, 4, 2};
   for (auto _ : state) {
     mouse::ResetMouse();
@@ -90,7 +90,7 @@ void BoardFromNothing(benchmark::State& state) {
 // Each fill covers all 640×480 pixels: the screen holds the other colour everywhere.
 void FloodFillWholeScreen(benchmark::State& state) {
   bench::BarePlatform platform;
-  bench::StartFreshGame(platform);
+  const bench::FreshGame game(platform);
   int colour = 1;
   for (auto _ : state) {
     services::FloodFill(320, 240, colour);

@@ -13,6 +13,7 @@
 
 #include "bench/game_setup.h"
 #include "bench/tone_analysis.h"
+#include "common/transfers.h"
 #include "platform/common/square_wave.h"
 #include "platform/sdl/sdl_platform.h"
 #include "round/evaluation.h"
@@ -21,7 +22,6 @@
 #include "round/pieces.h"
 #include "round/secret_code.h"
 #include "services/system.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ constexpr ExpectedTone kWinTones[] = {{200, 2}, {200, 2},  {200, 2}, {200, 2},
 
 void PlayWin() {
   platform::sdl::SdlPlatform sdl;
-  bench::StartFreshGame(sdl);
+  const bench::FreshGame game(sdl);
   rounds::SetPieces();
   rounds::SecretCode = rounds::WorkingCode = {3, 1, 5, 4, 2};
   rounds::FieldKeys = {"3", "1", "5", "4", "2"};
   try {
     if (rounds::EvaluateRow(1) == rounds::Outcome::Won) rounds::WinSequence();
-  } catch (const shell::MainMenuEntry&) {
+  } catch (const common::MainMenuEntry&) {
   }
   try {
     services::End();

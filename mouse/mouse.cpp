@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/input.h"
+#include "services/mouse_device.h"
 #include "services/system.h"
 #include "services/time.h"
 
@@ -31,15 +32,12 @@ constexpr std::int64_t kFirstRepeatTicks = 8;
 std::vector<Zone> zones;
 std::optional<Delivery> lastDelivery;
 
-platform::Platform& Device() {
-  return services::ThePlatform();
-}
 bool Present() {
-  return Device().Mouse().present;
+  return services::ReadMouse().present;
 }
 
 void SetPointer(bool visible) {
-  if (Present()) Device().SetPointerVisible(visible);
+  if (Present()) services::SetPointerVisible(visible);
 }
 
 // A poll that found nothing to do waits for input before it says so.
@@ -50,9 +48,10 @@ bool NothingToDo() {
 
 // The held button repeats its key: the first repeat after a delay, later ones every tick.
 bool ButtonStaysDownFor(std::int64_t ticks) {
-  const platform::Cycles deadline = (services::TickCount() + ticks) * platform::kCyclesPerTick;
-  while (Device().Mouse().leftDown && Device().Now() < deadline) services::Await(deadline);
-  return Device().Mouse().leftDown;
+  const std::int64_t until = services::TickCount() + ticks;
+  while (services::ReadMouse().leftDown && services::TickCount() < until)
+    services::Await(until * platform::kCyclesPerTick);
+  return services::ReadMouse().leftDown;
 }
 }  // namespace
 
@@ -69,8 +68,8 @@ void HideMousePointer() {
 void SetMouseWindow(int top, int left, int rows, int columns) {
   services::CheckPoint();
   if (!Present()) return;
-  Device().ConfinePointer({(left - 1) * kCellSize, (top - 1) * kCellSize,
-                           (left + columns - 2) * kCellSize, (top + rows - 2) * kCellSize});
+  services::ConfinePointer({(left - 1) * kCellSize, (top - 1) * kCellSize,
+                            (left + columns - 2) * kCellSize, (top + rows - 2) * kCellSize});
 }
 
 void AddMouseZone(int top, int left, int rows, int columns, int character, int scanCode) {
@@ -100,7 +99,7 @@ bool PollMouseZones(int n) {
   }
   if (!Present()) return NothingToDo();
   SetPointer(true);
-  const platform::MouseState state = Device().Mouse();
+  const platform::MouseState state = services::ReadMouse();
   if (n <= 0 || zones.empty() || !state.leftDown) return NothingToDo();
 
   const int pressRow = state.pressY / kCellSize + 1, pressColumn = state.pressX / kCellSize + 1;

@@ -8,7 +8,7 @@
 #include "platform/sim/script.h"
 #include "platform/sim/sim_platform.h"
 #include "round/pieces.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 
 namespace {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::sim::SimPlatform platform(platform::sim::ParseScript(""));
-  services::Attach(platform);
+  const services::Attachment attachment(platform);
   const std::vector<png_byte> rgba = PegIcon(size);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

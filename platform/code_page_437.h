@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/vga.h"
+
 namespace platform {
 
 // Every byte is a glyph, control bytes included (byte 0 shows as a blank).
@@ -51,6 +53,16 @@ inline std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   for (unsigned char b : bytes) AppendUtf8(out, kCodePage437[b]);
   return out;
+}
+
+// Row `row` (0…24) of the text screen as UTF-8 without its trailing blanks; byte 0 shows as a
+// blank, so it counts as one.
+inline std::string TextRowUtf8(const std::array<std::uint8_t, kTextColumns * kTextScreenRows>& text,
+                               int row) {
+  const std::string_view cells(reinterpret_cast<const char*>(text.data()) + row * kTextColumns,
+                               kTextColumns);
+  const auto last = cells.find_last_not_of(std::string_view(" \0", 2));
+  return Cp437ToUtf8(cells.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 }  // namespace platform

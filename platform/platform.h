@@ -59,6 +59,19 @@ class InputSink {
   ~InputSink() = default;
 };
 
+// Rules every backend keeps beside the calls' own contracts:
+// - The display handed to ShowDisplay is the services' one, which lives as long as the process
+//   and changes in place between calls (its version says when). A backend may keep the
+//   reference and read it in any later call, and after Ended (the headless runner takes its
+//   last pictures then), always on the program thread.
+// - The game leaves an activity, and the program, by unwinding its stack to the program's loop
+//   (the menu entered afresh, the end of the program); the headless runner ends a run by
+//   throwing out of WaitForEvent. A sequence of calls can therefore stop between any two of
+//   them (the pointer left confined or shown, tones left queued), and an exception can pass
+//   through a backend that forwards to another. Every call is exception-neutral: it catches
+//   nothing it did not throw and leaves the backend usable by the next call.
+// - ModeSelected and TextPrinted record only: what the player sees reaches the backend through
+//   ShowDisplay alone, so a backend may ignore them; they neither deliver input nor throw.
 class Platform {
  public:
   virtual ~Platform() = default;

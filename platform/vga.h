@@ -18,6 +18,7 @@ inline constexpr Cycles kCyclesPerSecond = 1193180;
 inline constexpr Cycles kCyclesPerTick = 65536;
 inline constexpr Cycles kCyclesPerToneStep = kCyclesPerTick / 32;
 inline constexpr double kTicksPerSecond = double(kCyclesPerSecond) / double(kCyclesPerTick);
+inline constexpr double kSecondsPerTick = double(kCyclesPerTick) / double(kCyclesPerSecond);
 // The tone generator's own clock: a tone of divider k sounds at 1193182 ÷ k Hz.
 inline constexpr std::int64_t kToneClockHz = 1193182;
 // The tick counter restarts at midnight after this many ticks.

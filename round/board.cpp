@@ -3,16 +3,17 @@
 
 #include <utility>
 
+#include "common/background.h"
+#include "common/logo.h"
+#include "round/button_labels.h"
 #include "round/geometry.h"
 #include "round/guess_entry.h"
 #include "round/pieces.h"
 #include "round/secret_code.h"
-#include "services/cp437_text.h"
 #include "services/drawing.h"
 #include "services/screen.h"
 #include "services/sound.h"
 #include "services/time.h"
-#include "shell/logo.h"
 
 namespace rounds {
 
@@ -20,10 +21,10 @@ using namespace services;
 
 void BoardSetUp() {
   WorkingCode = SecretCode;
-  SetColours(15, 144);
+  SetColours(15, common::kBackground);
   RunDrawing(kLeftFrame);
   RunDrawing(kRightFrame);
-  RunDrawing(shell::TitleLogo());
+  RunDrawing(common::TitleLogo());
   SetPieces();
 
   DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);
@@ -42,12 +43,8 @@ void BoardSetUp() {
     DrawPiece(SquarePiece, GuessFieldX(field), GuessRowY(1));
   }
 
-  LocateText(3, 7);
-  SetColours(14);
-  PrintText("<ESC> ENDE");
-  LocateText(5, 7);
-  SetColours(15);
-  PrintText(Cp437("<F10> LÖSUNG"));
+  PrintEscapeLabel(14);
+  PrintSolutionLabel();
 
   // The entry row is drawn once more under a rising run of tones; it changes no pixel.
   constexpr std::pair<int, int> kToneRun[] = {{1, 300}, {2, 110}, {3, 120}, {4, 130}, {5, 140}};

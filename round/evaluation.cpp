@@ -14,9 +14,6 @@
 
 namespace rounds {
 
-int ColourCount = 0;
-int PositionCount = 0;
-
 namespace {
 using namespace services;
 
@@ -76,10 +73,11 @@ Outcome EvaluateRow(int n) {
     DrawPeg(guess[std::size_t(field - 1)], GuessFieldX(field), GuessRowY(n));
     if (field < kFields) Pause(0.4);
   }
-  // Colours are counted against the secret, positions against the board's copy of it.
-  ColourCount = ColourHits(SecretCode, guess);
+  // Colours are counted against the secret, positions against the board's copy of it; the two
+  // hold the same code throughout a round.
+  ColourCount = ScoreGuess(SecretCode, guess).colour;
   PositionCount = 0;
-  for (int hits = PositionHits(WorkingCode, guess); PositionCount < hits;) {
+  for (const int hits = ScoreGuess(WorkingCode, guess).position; PositionCount < hits;) {
     PlayTone(200, 2);
     ++PositionCount;
   }

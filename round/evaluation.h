@@ -16,11 +16,7 @@ struct Score {
 // This game's own rule, not the common one-marker-per-peg scoring.
 Score ScoreGuess(const Code& secret, const Code& guess);
 
-// The counts of the last evaluation.
-extern int ColourCount;
-extern int PositionCount;
-
-// Evaluates row n (1…11) from the field keys.
+// Evaluates row n (1…11) from the field keys into ColourCount and PositionCount.
 Outcome EvaluateRow(int n);
 
 }  // namespace rounds

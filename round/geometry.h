@@ -14,6 +14,8 @@ inline constexpr int kSolutionButtonY = 55;
 inline constexpr int kEntryRowY = 300;
 inline constexpr int kSolutionRowY = 340;
 inline constexpr int kPaletteRowY = 410;
+// The text cell where the guess entry's prompt begins.
+inline constexpr int kPromptRow = 25, kPromptColumn = 5;
 constexpr int LeftFieldX(int field) {
   return 35 + 40 * (field - 1);
 }

@@ -4,39 +4,40 @@
 #include <string>
 
 #include "mouse/mouse.h"
+#include "round/button_labels.h"
 #include "round/evaluation.h"
 #include "round/geometry.h"
 #include "round/outcome.h"
 #include "round/pieces.h"
+#include "round/quit_from_round.h"
 #include "round/solution.h"
 #include "services/cp437_text.h"
 #include "services/screen.h"
 #include "services/time.h"
-#include "shell/quit_from_round.h"
 
 namespace rounds {
-
-int RowCounter = 0;
-std::array<services::KeyString, 5> FieldKeys;
 
 namespace {
 using namespace services;
 
-struct ZoneSpec {
+struct BoardZone {
   int top, left, rows, columns, character, scanCode;
 };
 
-// Cells of 8×8 pixels over the Escape button, the five palette pegs (in the palette's order:
-// blue, green, red, magenta, yellow) and the solution button.
-constexpr ZoneSpec kZones[] = {
-    {3, 5, 4, 16, 27, 7},   {52, 5, 4, 4, '1', 0},  {52, 10, 4, 4, '2', 0}, {52, 15, 4, 4, '4', 0},
-    {52, 20, 4, 4, '5', 0}, {52, 26, 4, 4, '3', 0}, {8, 5, 4, 16, 0, 68}};
+// The mouse zones of the board, in cells of 8×8 pixels, each with the key its click delivers:
+// over the Escape button, the five palette pegs (in the palette's order: blue, green, red,
+// magenta, yellow) and the solution button. The Escape button's key carries scan code 7, not
+// the Escape key's 1: the entry compares only its character.
+constexpr BoardZone kZones[] = {{3, 5, 4, 16, 27, 7},      {52, 5, 4, 4, '1', 0},
+                                {52, 10, 4, 4, '2', 0},    {52, 15, 4, 4, '4', 0},
+                                {52, 20, 4, 4, '5', 0},    {52, 26, 4, 4, '3', 0},
+                                {8, 5, 4, 16, 0, kF10Scan}};
 
 const KeyString kEscape = "\x1b";
-const KeyString kSolutionButton = {char(0), char(68)};
+const KeyString kSolutionButton = FunctionKeyString(10);
 
 void RegisterZones() {
-  for (const ZoneSpec& z : kZones) {
+  for (const BoardZone& z : kZones) {
     mouse::AddMouseZone(z.top, z.left, z.rows, z.columns, z.character, z.scanCode);
   }
 }
@@ -47,16 +48,12 @@ void RemoveZones() {
 
 [[noreturn]] void EscapeSteps() {
   DrawPiece(PressedButtonPiece, kButtonX, kEscapeButtonY);
-  LocateText(3, 7);
-  SetColours(7);
-  PrintText("<ESC> ENDE");
+  PrintEscapeLabel(7);
   Pause(0.3);
-  LocateText(3, 7);
-  SetColours(14);
-  PrintText("<ESC> ENDE");
+  PrintEscapeLabel(14);
   DrawPiece(ButtonPiece, kButtonX, kEscapeButtonY);
   Pause(0.5);
-  shell::QuitFromRound();
+  QuitFromRound();
 }
 
 // The board's own solution button: the button's feedback, then the message before the pegs.
@@ -65,9 +62,7 @@ void RemoveZones() {
   DrawPiece(PressedButtonPiece, kButtonX, kSolutionButtonY);
   Pause(0.3);
   DrawPiece(ButtonPiece, kButtonX, kSolutionButtonY);
-  LocateText(5, 7);
-  SetColours(15);
-  PrintText(Cp437("<F10> LÖSUNG"));
+  PrintSolutionLabel();
   PrintSolutionMessage();
   ShowSolution();
   EndWithSolutionShown();
@@ -94,7 +89,7 @@ void EnterRow() {
   for (int field = 1; field <= kFields; ++field) {
     const std::string prompt =
         std::string(Cp437("Welche Farbe für Feld ")) + char('0' + field) + " ?";
-    LocateText(25, 5);
+    LocateText(kPromptRow, kPromptColumn);
     SetColours(15);
     PrintText(prompt);
     while (!mouse::PollMouseZones(mouse::MouseZoneCount())) {

@@ -33,15 +33,6 @@ void Set(services::DrawingVariable& piece, Literals literals) {
 }
 }  // namespace
 
-services::DrawingVariable ButtonPiece;
-services::DrawingVariable PressedButtonPiece;
-services::DrawingVariable SquarePiece;
-services::DrawingVariable BluePeg;
-services::DrawingVariable GreenPeg;
-services::DrawingVariable YellowPeg;
-services::DrawingVariable RedPeg;
-services::DrawingVariable MagentaPeg;
-
 void SetButtonPiece() {
   Set(ButtonPiece, kButton);
 }
@@ -55,12 +46,6 @@ void SetPieces() {
   Set(RedPeg, kRed);
   Set(MagentaPeg, kMagenta);
   Set(YellowPeg, kYellow);
-}
-
-void ResetPieces() {
-  for (services::DrawingVariable* piece : {&ButtonPiece, &PressedButtonPiece, &SquarePiece,
-                                           &BluePeg, &GreenPeg, &YellowPeg, &RedPeg, &MagentaPeg})
-    *piece = std::string();
 }
 
 void DrawPiece(const services::DrawingVariable& piece, int x, int y) {

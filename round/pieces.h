@@ -3,20 +3,12 @@
 
 #include <string_view>
 
+#include "round/round_state.h"
 #include "services/drawing.h"
 
 namespace rounds {
 
-// Program-wide: the menu sets ButtonPiece, a board set-up sets them all, and they keep their
-// strings from then on. Empty, a piece only moves the pen.
-extern services::DrawingVariable ButtonPiece;
-extern services::DrawingVariable PressedButtonPiece;
-extern services::DrawingVariable SquarePiece;
-extern services::DrawingVariable BluePeg;
-extern services::DrawingVariable GreenPeg;
-extern services::DrawingVariable YellowPeg;
-extern services::DrawingVariable RedPeg;
-extern services::DrawingVariable MagentaPeg;
+// The pieces themselves (ButtonPiece … MagentaPeg) are program-wide variables of round_state.h.
 
 // The left panel's frame, outer outline x 12…252, y 6…472.
 inline constexpr std::string_view kLeftFrame =
@@ -32,8 +24,6 @@ inline constexpr std::string_view kRightFrame =
 void SetButtonPiece();
 // The board's setting: ButtonPiece, SquarePiece, PressedButtonPiece, then the pegs.
 void SetPieces();
-// Every piece empty, as at program start.
-void ResetPieces();
 
 // Moves the pen to (x, y) without drawing and runs the piece from there: its top-left corner.
 void DrawPiece(const services::DrawingVariable& piece, int x, int y);

@@ -10,9 +10,6 @@
 
 namespace rounds {
 
-Code SecretCode{};
-Code WorkingCode{};
-
 namespace {
 using namespace services;
 
@@ -48,11 +45,6 @@ void MakeEasyCode() {
   DrawEasyCode(SecretCode);
   ClearScreen();
   BoardSetUp();
-}
-
-void ResetSecretCode() {
-  SecretCode.fill(0);
-  WorkingCode.fill(0);
 }
 
 }  // namespace rounds

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "common/background.h"
+#include "common/dot_field.h"
+#include "common/transfers.h"
 #include "mouse/mouse.h"
 #include "round/geometry.h"
 #include "round/pieces.h"
@@ -11,8 +14,6 @@
 #include "services/drawing.h"
 #include "services/screen.h"
 #include "services/time.h"
-#include "shell/dot_field.h"
-#include "shell/program.h"
 
 namespace rounds {
 
@@ -33,16 +34,16 @@ void PrintSolutionMessage() {
     LocateText(row++, 5);
     PrintText(line);
   }
-  LocateText(25, 5);
+  LocateText(kPromptRow, kPromptColumn);
   PrintText(blanks);
 }
 
 void EndWithSolutionShown() {
   Pause(3);
-  FloodFill(1, 1, 144);
-  shell::DotField(15, 248, 10, 468, 2);
+  FloodFill(1, 1, common::kBackground);
+  common::DotLeftPanel(2);
   Pause(2);
-  shell::EnterMainMenu();
+  common::EnterMainMenu();
 }
 
 void SolutionEnding() {

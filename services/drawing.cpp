@@ -10,7 +10,8 @@
 
 #include "services/drawing_fill.h"
 #include "services/drawing_variables.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/system.h"
 
 namespace services {
@@ -23,8 +24,8 @@ constexpr int kLargestNumber = 32767;
 constexpr int kDeepestNesting = 32;
 
 // Only the S, A and TA commands change these, and they keep their values from string to string.
-int scale = 4;        // quarters of a pixel per unit
-int turnDegrees = 0;  // counter-clockwise on the screen
+int& scale = servicesState.drawingScale;
+int& turnDegrees = servicesState.drawingTurnDegrees;
 
 struct Direction {
   char letter;
@@ -286,11 +287,6 @@ void FloodFill(double x, double y, std::optional<int> fill, std::optional<int> b
   // Halves go to the even neighbour, as with every number argument of the screen.
   screen.pen = {PixelCoordinate(x), PixelCoordinate(y)};
   FillRegion(screen, screen.pen, fillColour, borderColour);
-}
-
-void ResetDrawing() {
-  scale = 4;
-  turnDegrees = 0;
 }
 
 }  // namespace services

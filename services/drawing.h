@@ -40,7 +40,4 @@ void RunDrawing(std::string_view commands,
 // defaults to the foreground colour, the border to the fill colour; the pen moves to (x, y).
 void FloodFill(double x, double y, std::optional<int> fill = {}, std::optional<int> border = {});
 
-// The scale and turning angle start afresh with each run of the program.
-void ResetDrawing();
-
 }  // namespace services

@@ -1,7 +1,7 @@
 // The fill shared by FloodFill and the drawing language's P command.
 #pragma once
 
-#include "services/screen.h"
+#include "services/screen_state.h"
 
 namespace services {
 

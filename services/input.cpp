@@ -2,47 +2,37 @@
 #include "services/input.h"
 
 #include <cctype>
-#include <deque>
 
 #include "services/input_state.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 
 namespace services {
 namespace {
-struct KeyWord {
-  std::uint8_t character, scanCode;
-};
-
 // F10 with Shift, Ctrl or Alt has a scan code of its own; the trap takes them all.
 bool IsF10(std::uint8_t character, std::uint8_t scanCode) {
-  return character == 0 &&
-         (scanCode == kF10Scan || scanCode == 93 || scanCode == 103 || scanCode == 113);
+  using enum platform::Modifier;
+  if (character != 0) return false;
+  for (platform::Modifier modifier : {None, Shift, Ctrl, Alt})
+    if (scanCode == platform::FunctionKey(10, modifier).scanCode) return true;
+  return false;
 }
 
-class Keyboard final : public platform::InputSink {
- public:
-  void KeyPressed(std::uint8_t character, std::uint8_t scanCode) override {
-    if (trapState != TrapState::Off && IsF10(character, scanCode)) {
-      trapPending = true;
-    } else if (buffer.size() < kKeyboardCapacity) {
-      buffer.push_back({character, scanCode});
-    }
-  }
-  void BreakRequested() override { breakPending = true; }
-
-  std::deque<KeyWord> buffer;
-  TrapState trapState = TrapState::Off;
-  bool trapPending = false;
-  TrapHandler handler = nullptr;
-  bool breakPending = false;
-};
-
-Keyboard keyboard;
+Keyboard& keyboard = servicesState.keyboard;
 }  // namespace
 
-void ResetInput() {
-  keyboard = Keyboard{};
+void Keyboard::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
+  if (trapState != TrapState::Off && IsF10(character, scanCode)) {
+    trapPending = true;
+  } else if (buffer.size() < kKeyboardCapacity) {
+    buffer.push_back({character, scanCode});
+  }
+}
+
+void Keyboard::BreakRequested() {
+  breakPending = true;
 }
 platform::InputSink& InputReceiver() {
   return keyboard;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pc_keys.h"
+
 namespace services {
 
 // Empty, one character, or byte 0 followed by the scan code of an extended key.
@@ -13,7 +15,12 @@ using KeyString = std::string;
 
 // A PC keyboard buffer holds 15 keys; a key pressed while it is full is dropped.
 inline constexpr std::size_t kKeyboardCapacity = 15;
-inline constexpr std::uint8_t kF10Scan = 68;
+inline constexpr std::uint8_t kF10Scan = platform::FunctionKey(10).scanCode;
+
+// The key string of function key F`number` alone, as ReadKey returns it.
+inline KeyString FunctionKeyString(int number) {
+  return {char(0), char(platform::FunctionKey(number).scanCode)};
+}
 
 // Returns at once when a key waits; otherwise it first waits for some input to arrive (a key,
 // the pointer, the trap), and returns the empty string if that was no key.

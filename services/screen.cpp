@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "services/font.h"
+#include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 
 namespace services {
 namespace {
@@ -15,7 +18,7 @@ using platform::kTextColumns;
 constexpr int kCellHeight = 16;
 constexpr int kScrollRows = 29;  // rows 1…29 scroll on the graphics screen; row 30 stays
 
-ScreenState state;
+ScreenState& state = servicesState.screen;
 
 // Each glyph row byte as eight pixel masks, leftmost bit first: ink where the bit is set.
 constexpr auto kGlyphRowPixels = [] {
@@ -107,11 +110,6 @@ const ScreenState& Screen() {
 }
 ScreenState& MutableScreen() {
   return state;
-}
-
-void ResetScreen() {
-  state = ScreenState{};
-  OpenText();
 }
 
 void PresentScreen() {

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <deque>
 
-#include "services/screen.h"
-#include "services/sound_state.h"
+#include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 #include "services/time.h"
 
 namespace services {
@@ -19,8 +20,7 @@ constexpr std::uint16_t kBeepDivider = 1492;
 constexpr int kBeepSteps = 144;  // 4.5 ticks
 constexpr int kBeepWaitTicks = 8;
 
-// When each tone that has not finished yet ends, in order.
-std::deque<Cycles> toneEnds;
+std::deque<Cycles>& toneEnds = servicesState.toneEnds;
 
 void DropFinished(Cycles now) {
   while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
@@ -46,10 +46,6 @@ void QueueTone(std::uint16_t divider, Cycles length) {
   p.PlayTone({start, divider, length});
 }
 }  // namespace
-
-void ResetSound() {
-  toneEnds.clear();
-}
 
 long long ToneQueueEnd() {
   return toneEnds.empty() ? 0 : toneEnds.back();

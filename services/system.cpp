@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "services/drawing.h"
 #include "services/input.h"
 #include "services/input_state.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/sound.h"
-#include "services/sound_state.h"
+#include "services/system_state.h"
 #include "services/time.h"
 
 namespace services {
@@ -33,14 +33,14 @@ void ReleaseDisplay() {
 }
 }  // namespace
 
-void Attach(platform::Platform& platform) {
+Attachment::Attachment(platform::Platform& platform) : previous_(current) {
   current = &platform;
-  ResetScreen();
-  ResetInput();
-  ResetSound();
-  ResetDrawing();
-  Randomize(0);
+  servicesState = ServicesState{};
   platform.Connect(InputReceiver());
+}
+
+Attachment::~Attachment() {
+  current = previous_;
 }
 
 platform::Platform& ThePlatform() {

@@ -14,9 +14,19 @@ struct ProgramEnd {
   int exitStatus;
 };
 
-// Starts a fresh run on `platform`: every service state takes its start value.
-void Attach(platform::Platform& platform);
-platform::Platform& ThePlatform();
+// The services run on `platform` for as long as this lives: every service state takes its start
+// value, and at the end the platform attached before (none at first) is attached again, with
+// the state as this run left it. So no pointer to `platform` outlives it.
+class Attachment {
+ public:
+  explicit Attachment(platform::Platform& platform);
+  ~Attachment();
+  Attachment(const Attachment&) = delete;
+  Attachment& operator=(const Attachment&) = delete;
+
+ private:
+  platform::Platform* previous_;
+};
 
 // The display test: -1 (all bits set, true) for a 640×480 16-colour screen, 0 otherwise.
 std::int16_t IsVgaDisplay();

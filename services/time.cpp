@@ -4,16 +4,17 @@
 #include <bit>
 #include <cmath>
 
-#include "services/screen.h"
+#include "services/screen_state.h"
+#include "services/services_state.h"
 #include "services/system.h"
+#include "services/system_state.h"
 
 namespace services {
 namespace {
 using platform::kCyclesPerTick;
 constexpr double kMaxPauseSeconds = 86400;
-constexpr double kSecondsPerTick = 0.05492549321979919;
 
-std::uint64_t randomState = 0;
+std::uint64_t& randomState = servicesState.randomState;
 
 // splitmix64: small, fast, and every seed gives its own well-mixed sequence.
 std::uint64_t NextRandom() {
@@ -46,7 +47,7 @@ void Pause(double seconds, std::source_location where) {
 
 double TimeOfDay() {
   CheckPoint();
-  return double(TickCount() % platform::kTicksPerDay) * kSecondsPerTick;
+  return double(TickCount() % platform::kTicksPerDay) * platform::kSecondsPerTick;
 }
 
 void Randomize(double seed) {

@@ -1,6 +1,9 @@
 // The title and menu screen, entered afresh after every ending.
 #include "shell/main_menu.h"
 
+#include "common/background.h"
+#include "common/dot_field.h"
+#include "common/logo.h"
 #include "mouse/mouse.h"
 #include "round/pieces.h"
 #include "round/solution.h"
@@ -8,8 +11,6 @@
 #include "services/drawing.h"
 #include "services/input.h"
 #include "services/screen.h"
-#include "shell/dot_field.h"
-#include "shell/logo.h"
 #include "shell/menu_commands.h"
 
 namespace shell {
@@ -17,7 +18,7 @@ namespace shell {
 using namespace services;
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBackground = 144;
+constexpr int kWhite = 15, kYellow = 14;
 
 constexpr auto kBoxEdge = Cp437("│");
 constexpr auto kBoxTitle = Cp437("│ EIN FARBENRATESPIEL");
@@ -65,15 +66,15 @@ void PrintLabels() {
 void MainMenu() {
   mouse::HideMousePointer();
   ClearScreen();
-  SetColours(kWhite, kBackground);
+  SetColours(kWhite, common::kBackground);
   // Armed before anything is drawn, so F10 works while the menu appears.
   ArmKeyTrap(rounds::SolutionEnding);
-  RunDrawing(TitleLogo());
+  RunDrawing(common::TitleLogo());
   PrintCreditsBox();
   DrawButtons();
   PrintLabels();
-  FloodFill(1, 1, kBackground);
-  DotField(418, 621, 11, 470, 4);
+  FloodFill(1, 1, common::kBackground);
+  common::DotRightPanel(4);
   MenuKeyLoop();
 }
 

@@ -3,12 +3,11 @@
 
 #include <string>
 
+#include "common/transfers.h"
 #include "round/secret_code.h"
 #include "services/cp437_text.h"
 #include "services/input.h"
 #include "services/screen.h"
-#include "shell/program.h"
-#include "shell/start_up.h"
 
 namespace shell {
 
@@ -18,10 +17,6 @@ namespace {
 constexpr int kPageColumn = 15;
 constexpr auto kRule = Cp437("────────────────────────────────────────────────────");
 constexpr auto kSpaceBarLine = Cp437("───────────────────< LEER-TASTE >───────────────────");
-
-KeyString FunctionKey(int scanCode) {
-  return {char(0), char(scanCode)};
-}
 
 struct PageLine {
   int row;
@@ -39,24 +34,12 @@ struct PageLine {
   for (;;) {
     if (ReadKey() == " ") {
       ClearScreen();
-      EnterMainMenu();
+      common::EnterMainMenu();
     }
   }
 }
-}  // namespace
 
-void MenuKeyLoop() {
-  for (;;) {
-    const KeyString key = ReadKey();
-    if (key == FunctionKey(59)) HelpPage();
-    if (key == FunctionKey(60)) rounds::MakeEasyCode();
-    if (key == FunctionKey(61)) rounds::MakeHardCode();
-    if (key == FunctionKey(63)) CreditsPage();
-    if (key == "\x1b") ExitProgram();
-  }
-}
-
-void HelpPage() {
+[[noreturn]] void HelpPage() {
   ShowPage({{5, kRule},
             {7, Cp437("Aus fünf verschiedenen Farben muß die richtige Farb-")},
             {8, Cp437("kombination herausgefunden werden.")},
@@ -70,7 +53,7 @@ void HelpPage() {
             {28, kSpaceBarLine}});
 }
 
-void CreditsPage() {
+[[noreturn]] void CreditsPage() {
   ShowPage({{10, kRule},
             {11, Cp437("       BUNTER KNOBEL  -  EIN FARBENRATESPIEL")},
             {12, kRule},
@@ -78,6 +61,18 @@ void CreditsPage() {
             {16, Cp437("      AUTOREN: DAS KNOBEL-TEAM")},
             {17, kRule},
             {28, kSpaceBarLine}});
+}
+}  // namespace
+
+void MenuKeyLoop() {
+  for (;;) {
+    const KeyString key = ReadKey();
+    if (key == FunctionKeyString(1)) HelpPage();
+    if (key == FunctionKeyString(2)) rounds::MakeEasyCode();
+    if (key == FunctionKeyString(3)) rounds::MakeHardCode();
+    if (key == FunctionKeyString(5)) CreditsPage();
+    if (key == "\x1b") common::ExitProgram();
+  }
 }
 
 }  // namespace shell

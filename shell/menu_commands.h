@@ -5,7 +5,5 @@ namespace shell {
 
 // Waits for F1, F2, F3, F5 or Escape and goes where the key leads; other keys are ignored.
 [[noreturn]] void MenuKeyLoop();
-[[noreturn]] void HelpPage();
-[[noreturn]] void CreditsPage();
 
 }  // namespace shell

@@ -1,31 +1,26 @@
 // The whole run of the game: start-up, then the menu entered afresh after every ending.
 #include "shell/program.h"
 
+#include "common/transfers.h"
 #include "mouse/mouse.h"
-#include "round/pieces.h"
-#include "round/secret_code.h"
+#include "round/round_state.h"
 #include "services/system.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 
 namespace shell {
 
-void EnterMainMenu() {
-  throw MainMenuEntry{};
-}
-
 int RunProgram(platform::Platform& platform) {
-  services::Attach(platform);
+  const services::Attachment attachment(platform);
   mouse::ResetMouse();
-  rounds::ResetPieces();
-  rounds::ResetSecretCode();
+  rounds::ResetRoundState();
   try {
     StartUp();
     // Each ending unwinds to here, so the stack stays flat however many rounds are played.
     for (;;) {
       try {
         MainMenu();
-      } catch (const MainMenuEntry&) {
+      } catch (const common::MainMenuEntry&) {
       }
     }
   } catch (const services::ProgramEnd& end) {

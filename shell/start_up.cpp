@@ -1,6 +1,7 @@
-// Start-up with the display check, and the exit sequence that every way out ends with.
+// Start-up with the display check.
 #include "shell/start_up.h"
 
+#include "common/transfers.h"
 #include "services/cp437_text.h"
 #include "services/screen.h"
 #include "services/sound.h"
@@ -18,16 +19,9 @@ void StartUp() {
     PrintText(Cp437("Nur für VGA-Grafik-Karte"));
     EndLine();
     Pause(3);
-    ExitProgram();
+    common::ExitProgram();
   }
   SetScreenMode(kGraphicsMode);
-}
-
-void ExitProgram() {
-  ClearScreen();
-  SetColours(7, 0);
-  SetScreenMode(kTextMode, 0, 0);
-  End();
 }
 
 }  // namespace shell

@@ -8,14 +8,10 @@ namespace platform::sdl {
 std::string TerminalText::NewLines(const TextScreen& screen) {
   std::string out;
   for (int row = 0; row < kTextScreenRows; ++row) {
-    std::string_view cells(reinterpret_cast<const char*>(screen.data()) + row * kTextColumns,
-                           kTextColumns);
-    // Byte 0 shows as a blank, like the blank itself.
-    const auto last = cells.find_last_not_of(std::string_view(" \0", 2));
-    std::string text(cells.substr(0, last == std::string_view::npos ? 0 : last + 1));
-    if (text == written_[std::size_t(row)]) continue;
-    if (!text.empty()) out += Cp437ToUtf8(text) + '\n';
-    written_[std::size_t(row)] = std::move(text);
+    std::string line = TextRowUtf8(screen, row);
+    if (line == written_[std::size_t(row)]) continue;
+    if (!line.empty()) out += line + '\n';
+    written_[std::size_t(row)] = std::move(line);
   }
   return out;
 }

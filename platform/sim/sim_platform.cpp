@@ -126,13 +126,7 @@ void SimPlatform::Log(std::string event) {
 
 std::string TextScreenLines(const Display& display) {
   std::string out;
-  for (int row = 0; row < kTextScreenRows; ++row) {
-    std::string_view line(
-        reinterpret_cast<const char*>(&display.text[std::size_t(row * kTextColumns)]),
-        kTextColumns);
-    while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.remove_suffix(1);
-    out += Cp437ToUtf8(line) + "\n";
-  }
+  for (int row = 0; row < kTextScreenRows; ++row) out += TextRowUtf8(display.text, row) + "\n";
   return out;
 }
 

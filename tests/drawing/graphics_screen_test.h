@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 #include "tests/support/null_platform.h"
 
@@ -22,10 +22,7 @@ using Picture = std::array<std::uint8_t, platform::kScreenWidth * platform::kScr
 
 class GraphicsScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    services::Attach(platform_);
-    services::SetScreenMode(services::kGraphicsMode);
-  }
+  void SetUp() override { services::SetScreenMode(services::kGraphicsMode); }
 
   static const Picture& Pixels() { return services::Screen().display.pixels; }
   static int PixelAt(int x, int y) { return services::Screen().display.Pixel(x, y); }
@@ -34,6 +31,7 @@ class GraphicsScreenTest : public ::testing::Test {
   static long DrawnCount() { return long(Pixels().size()) - CountOf(0); }
 
   test_support::NullPlatform platform_;
+  services::Attachment attachment_{platform_};
 };
 
 // A horizontal, vertical or exactly diagonal run of pixels, both ends included.

@@ -63,7 +63,7 @@ class PiecesTest : public GraphicsScreenTest {
  protected:
   void SetUp() override {
     GraphicsScreenTest::SetUp();
-    rounds::ResetPieces();
+    rounds::ResetRoundState();
     rounds::SetPieces();
   }
 };
@@ -158,7 +158,7 @@ TEST_F(PiecesTest, ASquareOverAPegKeepsItsColour) {
 }
 
 TEST_F(PiecesTest, EmptyPiecesOnlyMoveThePen) {
-  rounds::ResetPieces();
+  rounds::ResetRoundState();
   for (const DrawingVariable* piece :
        {&rounds::ButtonPiece, &rounds::PressedButtonPiece, &rounds::SquarePiece, &rounds::BluePeg,
         &rounds::GreenPeg, &rounds::YellowPeg, &rounds::RedPeg, &rounds::MagentaPeg}) {
@@ -169,7 +169,7 @@ TEST_F(PiecesTest, EmptyPiecesOnlyMoveThePen) {
 }
 
 TEST_F(PiecesTest, TheMenuSetsTheButtonOnly) {
-  rounds::ResetPieces();
+  rounds::ResetRoundState();
   rounds::SetButtonPiece();
   rounds::DrawPiece(rounds::SquarePiece, 300, 300);
   rounds::DrawPeg(1, 300, 300);

@@ -26,8 +26,8 @@ std::string BoardProblem(const XwdImage& screen, const Placement& at, ColourView
   const std::array<Rgb, 5> normal = {Rgb{0, 0, 170}, Rgb{0, 170, 0}, Rgb{170, 0, 0},
                                      Rgb{170, 0, 170}, Rgb{255, 255, 85}};
   for (std::size_t k = 0; k < normal.size(); ++k) {
-    const platform::Rgb blind = platform::kColourBlindPegColours[k];
-    const Rgb expected = view == ColourView::Normal ? normal[k] : Rgb{blind.r, blind.g, blind.b};
+    const Rgb expected =
+        view == ColourView::Normal ? normal[k] : platform::kColourBlindPegColours[k];
     const auto [x, y] = at.ScreenOf(35 + 40 * int(k) + 16, 410 + 16);
     if (!(screen.At(x, y) == expected)) return "palette peg " + std::to_string(k + 1) + " is off";
   }

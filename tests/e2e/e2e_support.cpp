@@ -210,10 +210,10 @@ Rgb XwdImage::At(int x, int y) const {
       bigEndian_
           ? std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]
           : std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-  int channels[3];
+  std::uint8_t channels[3];
   for (int i = 0; i < 3; ++i) {
     const std::uint32_t mask = masks_[i];
-    channels[i] = int((value & mask) >> __builtin_ctz(mask));
+    channels[i] = std::uint8_t((value & mask) >> __builtin_ctz(mask));
   }
   return {channels[0], channels[1], channels[2]};
 }

@@ -13,6 +13,8 @@
 
 #include <sys/types.h>
 
+#include "platform/vga.h"
+
 namespace e2e {
 
 using namespace std::chrono_literals;
@@ -92,10 +94,7 @@ bool XvfbInstalled();
 // The whole of a file, empty if there is none.
 std::string Contents(const std::filesystem::path& file);
 
-struct Rgb {
-  int r, g, b;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using platform::Rgb;
 
 // An XWD image of 32-bit pixels: what Xvfb keeps in its framebuffer file.
 class XwdImage {

@@ -15,7 +15,7 @@
 namespace e2e {
 namespace {
 
-constexpr platform::Rgb kWhite{255, 255, 255}, kLightGreen{85, 255, 85}, kPaper{0, 85, 0};
+constexpr Rgb kWhite{255, 255, 255}, kLightGreen{85, 255, 85}, kPaper{0, 85, 0};
 
 std::string PictureIs(GameSession& game, const char* golden) {
   const Placement at = game.OpeningPlacement();

@@ -16,9 +16,9 @@ namespace {
 
 using Guess = std::array<int, 5>;  // game colours 1…5, field by field
 
-constexpr platform::Rgb kWhite{255, 255, 255};  // colour 15, the prompt's and the counts'
-constexpr platform::Rgb kPaper{0, 85, 0};       // colour 0 on the board
-constexpr Rgb kDot{85, 255, 85};                // colour 10
+constexpr Rgb kWhite{255, 255, 255};  // colour 15, the prompt's and the counts'
+constexpr Rgb kPaper{0, 85, 0};       // colour 0 on the board
+constexpr Rgb kDot{85, 255, 85};      // colour 10
 
 constexpr int LeftX(int field) {
   return 35 + 40 * (field - 1);
@@ -150,12 +150,11 @@ std::optional<int> ShownPos(const XwdImage& screen, const Placement& at, int row
   return {};
 }
 
-std::string UniformProblem(const XwdImage& screen, const Placement& at, Area area,
-                           platform::Rgb colour) {
+std::string UniformProblem(const XwdImage& screen, const Placement& at, Area area, Rgb colour) {
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
       const auto [left, top] = at.ScreenOf(x, y);
-      if (!(screen.At(left, top) == Rgb{colour.r, colour.g, colour.b}))
+      if (!(screen.At(left, top) == colour))
         return PixelName(x, y) + " is not the board's colour 0";
     }
   }

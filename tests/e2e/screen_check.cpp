@@ -32,10 +32,6 @@ std::string ColourName(const Rgb& c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-Rgb Of(platform::Rgb c) {
-  return {c.r, c.g, c.b};
-}
-
 // What is wrong with picture pixel (x, y) on the screen as one block of `expected`.
 std::string PixelProblem(const XwdImage& screen, const Placement& at, int x, int y,
                          const Rgb& expected) {
@@ -76,7 +72,7 @@ const platform::sim::IndexedImage& Golden(const std::string& name) {
 std::string AreaProblem(const XwdImage& screen, const Placement& at, Area area,
                         const platform::sim::IndexedImage& golden, int goldenX, int goldenY,
                         platform::ColourView view) {
-  const std::array<platform::Rgb, 16> visible = VisibleColours(PaletteOf(golden), view);
+  const std::array<Rgb, 16> visible = VisibleColours(PaletteOf(golden), view);
   int differences = 0;
   std::string first;
   for (int y = 0; y < area.height; ++y) {
@@ -84,7 +80,7 @@ std::string AreaProblem(const XwdImage& screen, const Placement& at, Area area,
       const std::uint8_t number =
           golden.pixels[std::size_t((goldenY + y) * golden.width + goldenX + x)];
       const std::string problem =
-          PixelProblem(screen, at, area.x + x, area.y + y, Of(visible[number & 15]));
+          PixelProblem(screen, at, area.x + x, area.y + y, visible[number & 15]);
       if (!problem.empty() && differences++ == 0) first = problem;
     }
   }
@@ -98,7 +94,7 @@ std::string PictureProblem(const XwdImage& screen, const Placement& at,
 }
 
 std::string TextProblem(const XwdImage& screen, const Placement& at, int row, int column,
-                        std::string_view cp437, platform::Rgb ink, platform::Rgb paper) {
+                        std::string_view cp437, Rgb ink, Rgb paper) {
   constexpr int kCellWidth = 8, kCellHeight = 16;
   for (std::size_t i = 0; i < cp437.size(); ++i) {
     const services::Glyph& glyph = services::GlyphOf(std::uint8_t(cp437[i]));
@@ -107,7 +103,7 @@ std::string TextProblem(const XwdImage& screen, const Placement& at, int row, in
       for (int x = 0; x < kCellWidth; ++x) {
         const bool set = glyph[std::size_t(y)] & (0x80 >> x);
         if (const std::string problem =
-                PixelProblem(screen, at, left + x, top + y, Of(set ? ink : paper));
+                PixelProblem(screen, at, left + x, top + y, set ? ink : paper);
             !problem.empty())
           return "text cell " + std::to_string(row) + "," + std::to_string(column + int(i)) +
                  " is not '" + std::string(1, cp437[i]) + "': " + problem;

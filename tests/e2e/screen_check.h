@@ -43,7 +43,7 @@ std::string PictureProblem(const XwdImage& screen, const Placement& at,
 // What is wrong with the text cells from (row, column) on as showing `cp437` in the game's font:
 // `ink` where a glyph is set, `paper` elsewhere.
 std::string TextProblem(const XwdImage& screen, const Placement& at, int row, int column,
-                        std::string_view cp437, platform::Rgb ink, platform::Rgb paper);
+                        std::string_view cp437, Rgb ink, Rgb paper);
 
 // The pieces of the board, 33 × 33 pixels each, at their top-left corner (x, y): the peg of game
 // colour 1…5, or the empty field. `part` is a part of the piece, from its corner.

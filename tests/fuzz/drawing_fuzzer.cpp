@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first = Expanded(NextPart(input), false);
   second = Expanded(NextPart(input), false);
 
-  services::Attach(nullPlatform);
+  const services::Attachment attachment(nullPlatform);
   services::SetScreenMode(services::kGraphicsMode);
   try {
     services::RunDrawing(commands);

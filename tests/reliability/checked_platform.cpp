@@ -7,7 +7,7 @@
 #include "round/guess_entry.h"
 #include "services/cp437_text.h"
 #include "services/input.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "shell/program.h"
 #include "tests/support/live_allocations.h"
 

@@ -85,7 +85,7 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
     }
     // The services keep their state until the next run: start them afresh, so that only what
     // a run left behind is counted.
-    services::Attach(nullPlatform);
+    { const services::Attachment fresh(nullPlatform); }
     heapAfterRun.push_back(test_support::LiveAllocations());
   }
   EXPECT_LE(heapAfterRun.back(), heapAfterRun[kStorms / 2]);

@@ -6,7 +6,7 @@
 
 #include "platform/sim/sim_platform.h"
 #include "services/drawing.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/sound.h"
 #include "services/system.h"
 #include "services/time.h"
@@ -39,7 +39,7 @@ class ServiceError : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ServiceError, ReportsErrorFiveAndThePlaceOnceTheQueuedToneHasSounded) {
   platform::sim::SimPlatform sim(platform::sim::ParseScript(""));
-  Attach(sim);
+  const Attachment attachment(sim);
   SetScreenMode(kGraphicsMode);
   PlayTone(1000, 10);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/vga.h"
 #include "round/secret_code.h"
 #include "services/time.h"
 #include "tests/services/services_fixture.h"
@@ -19,7 +20,7 @@ class SecretCodeTest : public test_support::ServicesTest {};
 
 // One draw per seed, as each round seeds afresh from the clock: seeds a tick apart.
 Code Drawn(void (*draw)(Code&), int tick) {
-  services::Randomize(tick * 0.05492549321979919);
+  services::Randomize(tick * platform::kSecondsPerTick);
   Code code{};
   draw(code);
   return code;

@@ -5,7 +5,7 @@
 
 #include "services/cp437_text.h"
 #include "services/font.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "tests/services/services_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/sim/sim_platform.h"
@@ -16,8 +17,9 @@ class ServicesTest : public ::testing::Test {
  protected:
   // The script's actions arrive while the services wait; the clock starts at 12:00:00.
   void Start(std::string_view script = "") {
+    attachment.reset();
     sim = std::make_unique<platform::sim::SimPlatform>(platform::sim::ParseScript(script));
-    services::Attach(*sim);
+    attachment.emplace(*sim);
     startCycles = sim->Now();
   }
   void SetUp() override { Start(); }
@@ -34,6 +36,7 @@ class ServicesTest : public ::testing::Test {
   platform::Cycles Elapsed() const { return sim->Now() - startCycles; }
 
   std::unique_ptr<platform::sim::SimPlatform> sim;
+  std::optional<services::Attachment> attachment;  // left before the platform goes
   platform::Cycles startCycles = 0;
 };
 

@@ -1,7 +1,7 @@
 // The menu screen checked against its geometry, independently of its golden picture.
 #include <gtest/gtest.h>
 
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "tools/sim_runner.h"
 
 namespace {

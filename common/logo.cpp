@@ -1,7 +1,7 @@
 // The title logo's drawing string, one literal per letter.
-#include "shell/logo.h"
+#include "common/logo.h"
 
-namespace shell {
+namespace common {
 namespace {
 
 // Every letter starts at its top-left corner, which is always a square corner. Its outline
@@ -59,4 +59,4 @@ std::string_view TitleLogo() {
   return kTitleLogo;
 }
 
-}  // namespace shell
+}  // namespace common

@@ -1,8 +1,8 @@
 // The short farewell over the board when a round is left with Escape.
 #pragma once
 
-namespace shell {
+namespace rounds {
 
 [[noreturn]] void QuitFromRound();
 
-}  // namespace shell
+}  // namespace rounds

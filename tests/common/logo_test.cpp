@@ -1,5 +1,5 @@
 // The title logo: its letters measured on the drawn picture, and the picture itself.
-#include "shell/logo.h"
+#include "common/logo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "services/drawing.h"
-#include "services/screen.h"
+#include "services/screen_state.h"
 #include "services/system.h"
 #include "tests/support/golden.h"
 #include "tests/support/null_platform.h"
@@ -49,11 +49,10 @@ constexpr int kMinCounterPixels = 50;
 class TitleLogoTest : public testing::Test {
  protected:
   void SetUp() override {
-    services::Attach(platform_);
     services::SetScreenMode(services::kGraphicsMode);
     services::ClearScreen();
     services::SetColours(15, 144);  // the menu's colours, so the golden looks like the menu
-    services::RunDrawing(shell::TitleLogo());
+    services::RunDrawing(common::TitleLogo());
   }
 
   static int Pixel(int x, int y) { return services::Screen().display.Pixel(x, y); }
@@ -109,14 +108,15 @@ class TitleLogoTest : public testing::Test {
   }
 
   test_support::NullPlatform platform_;
+  services::Attachment attachment_{platform_};
 };
 
 TEST_F(TitleLogoTest, IsOneStringThatBeginsWithAMoveToTheFirstCorner) {
-  EXPECT_TRUE(shell::TitleLogo().starts_with("bm40,160"));
+  EXPECT_TRUE(common::TitleLogo().starts_with("bm40,160"));
   // Every letter is filled by the string itself.
   std::size_t fills = 0;
-  for (auto at = shell::TitleLogo().find("p14,14"); at != std::string_view::npos;
-       at = shell::TitleLogo().find("p14,14", at + 1)) {
+  for (auto at = common::TitleLogo().find("p14,14"); at != std::string_view::npos;
+       at = common::TitleLogo().find("p14,14", at + 1)) {
     ++fills;
   }
   EXPECT_EQ(fills, std::size(kLetters));
@@ -193,7 +193,7 @@ TEST_F(TitleLogoTest, DrawsTheSamePictureFromAnyPenPosition) {
   const auto first = services::Screen().display.pixels;
   services::ClearScreen();
   services::RunDrawing("bm600,5");
-  services::RunDrawing(shell::TitleLogo());
+  services::RunDrawing(common::TitleLogo());
   EXPECT_TRUE(services::Screen().display.pixels == first);
 }
 

@@ -1,9 +1,9 @@
 // The light green dot field that the menu and every ending lay over a panel.
-#include "shell/dot_field.h"
+#include "common/dot_field.h"
 
 #include "services/screen.h"
 
-namespace shell {
+namespace common {
 
 void DotField(int x0, int x1, int y0, int y1, int step) {
   constexpr int kDotColour = 10;
@@ -15,4 +15,4 @@ void DotField(int x0, int x1, int y0, int y1, int step) {
   }
 }
 
-}  // namespace shell
+}  // namespace common

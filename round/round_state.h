@@ -1,0 +1,44 @@
+// The round's program-wide variables, all in one place with their one reset: the codes, the
+// row counter, the field keys, the two counts and the pieces.
+#pragma once
+
+#include <array>
+
+#include "services/drawing.h"
+#include "services/input.h"
+
+namespace rounds {
+
+// Game colours 1 blue, 2 green, 3 yellow, 4 red, 5 magenta; 0 before the first round.
+using Code = std::array<int, 5>;
+
+// Kept when a round ends, so that a reveal from the menu shows the last round's code.
+extern Code SecretCode;
+// The board's copy, taken once per round before the board is drawn.
+extern Code WorkingCode;
+
+// The number (1…11) of the row being entered and evaluated.
+extern int RowCounter;
+// The keys of the five fields exactly as they were read.
+extern std::array<services::KeyString, 5> FieldKeys;
+
+// The counts of the last evaluation.
+extern int ColourCount;
+extern int PositionCount;
+
+// The menu sets ButtonPiece, a board set-up sets them all, and they keep their strings from
+// then on. Empty, a piece only moves the pen.
+extern services::DrawingVariable ButtonPiece;
+extern services::DrawingVariable PressedButtonPiece;
+extern services::DrawingVariable SquarePiece;
+extern services::DrawingVariable BluePeg;
+extern services::DrawingVariable GreenPeg;
+extern services::DrawingVariable YellowPeg;
+extern services::DrawingVariable RedPeg;
+extern services::DrawingVariable MagentaPeg;
+
+// Every variable above as at program start. A round overwrites only what it uses, so nothing
+// else starts them afresh.
+void ResetRoundState();
+
+}  // namespace rounds
