@@ -87,8 +87,9 @@ void EnterRow() {
   RegisterZones();
   ++RowCounter;
   for (int field = 1; field <= kFields; ++field) {
-    const std::string prompt =
-        std::string(Cp437("Welche Farbe für Feld ")) + char('0' + field) + " ?";
+    std::string prompt(Cp437("Welche Farbe für Feld "));
+    prompt += char('0' + field);
+    prompt += " ?";
     LocateText(kPromptRow, kPromptColumn);
     SetColours(15);
     PrintText(prompt);
