@@ -1,0 +1,56 @@
+// The audio thread: the tone schedule's wasm module renders each block of the output.
+'use strict';
+
+const kCyclesPerSecond = 1193180;
+
+class KnobelTones extends AudioWorkletProcessor {
+  constructor(options) {
+    super();
+    const module = new WebAssembly.Module(options.processorOptions.wasm);
+    const imports = {};
+    for (const entry of WebAssembly.Module.imports(module)) {
+      imports[entry.module] = imports[entry.module] || {};
+      imports[entry.module][entry.name] = () => 0;
+    }
+    this.tones = new WebAssembly.Instance(module, imports).exports;
+    if (this.tones._initialize) this.tones._initialize();
+    this.record = options.processorOptions.record;
+    this.sample = 0;
+    this.nowCycles = 0;
+    this.nowFrame = currentFrame;
+    this.port.onmessage = (event) => this.receive(event.data);
+  }
+
+  // Every message carries the program's clock, which ties it to the output's frames.
+  receive(message) {
+    this.nowCycles = message.now;
+    this.nowFrame = currentFrame;
+    if (message.type === 'tone') {
+      this.tones.knobel_tones_add(message.start, message.divider, message.length);
+    } else if (message.type === 'stop') {
+      this.tones.knobel_tones_stop(message.at);
+    } else if (message.type === 'restart') {
+      this.tones.knobel_tones_restart();
+      this.sample = 0;
+    }
+  }
+
+  process(inputs, outputs) {
+    const out = outputs[0][0];
+    const now = this.nowCycles + (currentFrame - this.nowFrame) * kCyclesPerSecond / sampleRate;
+    const at = this.tones.knobel_tones_render(this.sample, now);
+    const block = new Int16Array(this.tones.memory.buffer, at, out.length);
+    let sounding = false;
+    for (let i = 0; i < out.length; ++i) {
+      out[i] = block[i] / 32768;
+      sounding = sounding || block[i] !== 0;
+    }
+    if (this.record && sounding) {
+      this.port.postMessage({frame: currentFrame, sample: this.sample, data: block.slice()});
+    }
+    this.sample += out.length;
+    return true;
+  }
+}
+
+registerProcessor('knobel-tones', KnobelTones);
