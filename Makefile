@@ -49,7 +49,7 @@ serve-web: web
 	scripts/serve-web build-web
 
 deps:
-	scripts/install-deps test
+	scripts/install-deps test web
 
 clean:
 	rm -rf $(BUILD)
