@@ -2,47 +2,28 @@
 // page served on 127.0.0.1. Usage: node browser_test.mjs BUILD_WEB_DIR
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
+import {servePage} from './page_server.mjs';
+
 const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
 const kFailures = path.join(kPage, 'test-failures');
-const kTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
 // The game's clock: 1193180 units a second, 65536 a tick; the output: 48000 samples a second.
 const kSamplesPerTick = 65536 * 48000 / 1193180;
 const kBlock = 128;
 
-// The page at /, the golden pictures at /golden/; `offline` makes the server drop every request.
-let offline = false;
-const server = http.createServer((request, response) => {
-  if (offline) return request.socket.destroy();
-  let file = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-  if (file.endsWith('/')) file += 'index.html';
-  const base = file.startsWith('/golden/') ? path.join(kSource, 'tests/golden/scenarios') : kPage;
-  file = path.join(base, file.replace(/^\/golden\//, '/'));
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      response.writeHead(404);
-      return response.end();
-    }
-    response.writeHead(200, {'content-type': kTypes[path.extname(file)] || 'text/plain'});
-    response.end(data);
-  });
-});
+let server;
 let browser;
 let origin;
 
 before(async () => {
-  await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
+  origin = server.origin;
   browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -52,7 +33,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
-  server.close();
+  await server?.close();
 });
 
 async function open(query = '', viewport = {width: 1400, height: 1100}) {
@@ -233,7 +214,7 @@ test('once its files are kept, the page reloads and plays offline', async () => 
   await expectPicture(page, 'menu/menu.png');
   const golden = await page.evaluate(async () =>
     Array.from(new Uint8Array(await (await fetch('/golden/menu/menu.png')).arrayBuffer())));
-  offline = true;
+  server.offline = true;
   try {
     await page.reload();
     // The golden comes from the page's memory now: nothing answers on the network.
@@ -260,7 +241,7 @@ test('once its files are kept, the page reloads and plays offline', async () => 
     }
     assert.equal(off, 0);
   } finally {
-    offline = false;
+    server.offline = false;
   }
   await page.close();
 });

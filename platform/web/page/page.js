@@ -26,15 +26,25 @@ const Knobel = {
     return this.context !== null;
   },
 
+  // With ?measure the page keeps how late each timed sleep ended, in ms, for the benchmarks.
+  wakeUps: 0,
+  lateness: kParams.has('measure') ? [] : null,
+
   sleep(ms, wakeUp) {
     this.wakeUp = wakeUp;
-    if (ms >= 0) this.timer = setTimeout(() => this.wake(), Math.ceil(ms));
+    if (ms < 0) return;
+    const due = performance.now() + ms;
+    this.timer = setTimeout(() => {
+      this.lateness?.push(performance.now() - due);
+      this.wake();
+    }, Math.ceil(ms));
   },
 
   wake() {
     const wakeUp = this.wakeUp;
     if (!wakeUp) return;
     this.wakeUp = null;
+    ++this.wakeUps;
     clearTimeout(this.timer);
     wakeUp();
   },
