@@ -186,10 +186,15 @@ test('taps on the on-screen keys and on the pegs play like keys and clicks', asy
   }
   for (const digit of '45') await button(digit);
   await expectPicture(page, 'clicks_on_pegs/four_fields.png');
-  // The key rows fit beside the picture on the phone's screen.
-  const fits = await page.evaluate(() => [...document.querySelectorAll('nav')].every((nav) =>
-    nav.getBoundingClientRect().bottom <= innerHeight && nav.scrollWidth <= innerWidth));
-  assert.equal(fits, true);
+  // The key rows and the picture fit the phone's screen, upright and lying.
+  const fits = () => page.evaluate(() => [...document.querySelectorAll('nav, #picture')]
+      .map((element) => element.getBoundingClientRect())
+      .every((box) => box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight &&
+          box.right <= innerWidth));
+  assert.equal(await fits(), true);
+  await page.setViewport({width: 800, height: 380, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true, isLandscape: true});
+  assert.equal(await fits(), true);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
