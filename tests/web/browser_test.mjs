@@ -199,6 +199,31 @@ test('taps on the on-screen keys and on the pegs play like keys and clicks', asy
   await page.close();
 });
 
+test('Alt+F and the Farben button switch the colour-blind view of the pegs', async () => {
+  const page = await open();
+  await expectPicture(page, 'menu/menu.png');
+  await page.keyboard.press('F2');
+  await expectPicture(page, 'easy_round/board.png');
+  // The blue peg of the palette, in the view and out of it; the board's green stays.
+  const colours = () => page.evaluate(() => {
+    const context = document.getElementById('picture').getContext('2d');
+    const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return {peg: at(50, 420), board: at(300, 240)};
+  });
+  const normal = await colours();
+  assert.deepEqual(normal.peg, [0, 0, 170]);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.getElementById('picture').getContext('2d')
+      .getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
+  assert.deepEqual(await colours(), {peg: [119, 119, 255], board: normal.board});
+  await page.click('#colours');
+  await expectPicture(page, 'easy_round/board.png', 2);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('without a canvas the page shows the start-up message as text', async () => {
   const page = await open('no-canvas');
   await page.waitForFunction(() => document.getElementById('text').textContent
