@@ -30,10 +30,6 @@ void knobel_page_ended();
 namespace platform::web {
 
 namespace {
-// A sleep that ends later than this past its deadline was throttled (a hidden page): the clock
-// takes up where it stopped, so that the game neither skips its logic nor bursts its tones.
-constexpr Cycles kMostLateness = kCyclesPerTick;
-
 double MsOf(Cycles cycles) {
   return double(cycles) * 1000.0 / double(kCyclesPerSecond);
 }
@@ -43,7 +39,7 @@ WebPlatform::WebPlatform()
     : origin_(Cycles(std::llround(knobel_page_start_seconds() * double(kCyclesPerSecond)))) {}
 
 Cycles WebPlatform::Now() {
-  return origin_ + Cycles((knobel_page_ms() - heldBackMs_) * double(kCyclesPerSecond) / 1000.0);
+  return origin_ + Cycles(knobel_page_ms() * double(kCyclesPerSecond) / 1000.0);
 }
 
 void WebPlatform::WaitForEvent(Cycles deadline) {
@@ -52,11 +48,9 @@ void WebPlatform::WaitForEvent(Cycles deadline) {
     Present();
     const Cycles now = Now();
     if (now >= deadline) return;
+    // A hidden page's timers are throttled to about one a second. A sleep that ends that late
+    // costs the game only the time: it counts its pauses in ticks from wherever the clock stands.
     knobel_page_sleep(deadline == kNoDeadline ? -1 : MsOf(deadline - now));
-    if (deadline != kNoDeadline) {
-      const Cycles late = Now() - deadline;
-      if (late > kMostLateness) heldBackMs_ += MsOf(late);
-    }
   }
 }
 

@@ -48,8 +48,7 @@ class WebPlatform final : public Platform {
   void Present();
 
   InputSink* sink_ = nullptr;
-  Cycles origin_;          // the clock at the page's time origin
-  double heldBackMs_ = 0;  // page time the clock skipped: throttled sleeps in a hidden page
+  Cycles origin_;  // the clock at the page's time origin
   std::deque<Event> events_;
   MouseTracker mouse_;
   PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};

@@ -165,6 +165,29 @@ test('clicks on the pegs fill the fields, and the tones match the headless runne
   await page.close();
 });
 
+test('a sleep that ends far too late, as in a hidden page, neither skips nor bursts', async () => {
+  const page = await open('record-tones');
+  await expectPicture(page, 'menu/menu.png');
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => Knobel.node !== null);
+  await page.keyboard.press('F2');
+  // The page stands still for 1.5 s within the opening's pauses, after the first tone.
+  await page.evaluate(() => new Promise((done) => setTimeout(() => {
+    const end = performance.now() + 1500;
+    while (performance.now() < end);
+    done();
+  }, 250)));
+  await expectPicture(page, 'easy_round/board.png');
+  await new Promise((wait) => setTimeout(wait, 500));
+  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+    data: Array.from(b.data)})));
+  // The tones after the stop keep their places among themselves.
+  compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
+      'utf8'), 1);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('taps on the on-screen keys and on the pegs play like keys and clicks', async () => {
   const page = await open('', {width: 390, height: 800, deviceScaleFactor: 3, isMobile: true,
     hasTouch: true});
@@ -276,23 +299,25 @@ test('once its files are kept, the page reloads and plays offline', async () => 
   await page.close();
 });
 
-// The worklet's output against the runner's tones: each tone's start (from the first) and length
-// within one render block, and every sample that of the square wave of the tone's divider.
-function compareTones(blocks, tsv) {
-  const expected = tsv.trim().split('\n').slice(1).map((line) => {
+// The worklet's output against the runner's tones, from the tone `from` on: each tone's start
+// (from the first compared) and length within one render block, and every sample that of the
+// square wave of the tone's divider.
+function compareTones(blocks, tsv, from = 0) {
+  const expected = tsv.trim().split('\n').slice(1 + from).map((line) => {
     const [tick, hz, ticks] = line.split('\t').map(Number);
     return {tick, divider: Math.round(1193182 / hz), ticks};
   });
   const samples = new Map();
   for (const block of blocks) block.data.forEach((v, i) => samples.set(block.frame + i, v));
   const frames = [...samples.keys()].sort((a, b) => a - b);
-  const tones = [];
+  let tones = [];
   for (const frame of frames) {
     if (samples.get(frame) === 0) continue;
     const last = tones[tones.length - 1];
     if (last && last.first + last.wave.length === frame) last.wave.push(samples.get(frame));
     else tones.push({first: frame, wave: [samples.get(frame)]});
   }
+  tones = tones.slice(from);
   assert.equal(tones.length, expected.length, 'the number of tones');
   expected.forEach((want, n) => {
     const have = tones[n];

@@ -28,21 +28,21 @@ class KnobelTones extends AudioWorkletProcessor {
 
   // Every message carries the program's clock, which ties it to the output's frames. The tie
   // holds while the two agree: messages arrive a little late, and blocks are rendered in bursts,
-  // which must not move the stream's anchor.
+  // which must not move the stream's anchor. When they disagree (the output was suspended, or
+  // the program's clock stood still in a page that was hidden), a new stream begins.
   receive(message) {
     const drift = this.nowCycles === null ? Infinity :
         Math.abs(message.now - (this.nowCycles + this.framesToCycles(currentFrame - this.nowFrame)));
     if (drift > kMostDrift || message.type === 'restart') {
       this.nowCycles = message.now;
       this.nowFrame = currentFrame;
+      this.tones.knobel_tones_restart();
+      this.sample = 0;
     }
     if (message.type === 'tone') {
       this.tones.knobel_tones_add(message.start, message.divider, message.length);
     } else if (message.type === 'stop') {
       this.tones.knobel_tones_stop(message.at);
-    } else if (message.type === 'restart') {
-      this.tones.knobel_tones_restart();
-      this.sample = 0;
     }
   }
 
