@@ -144,11 +144,14 @@ test('the picture sits at a whole scale, pixelated, and the browser keeps none o
 test('clicks on the pegs fill the fields, and the tones match the headless runner', async () => {
   const page = await open('record-tones');
   await expectPicture(page, 'menu/menu.png');
+  const cursor = () => page.$eval('#picture', (canvas) => getComputedStyle(canvas).cursor);
+  assert.equal(await cursor(), 'none');
   // A key that leads nowhere starts the sound, so that the round's tones all find it running.
   await page.keyboard.press('Shift');
   await page.waitForFunction(() => Knobel.node !== null);
   await page.keyboard.press('F2');
   await expectPicture(page, 'easy_round/board.png');
+  assert.equal(await cursor(), 'default');
   const {x, y} = await clientPoint(page, 120, 200);
   await page.mouse.click(x, y);
   for (const [px, py] of kPegs) {
