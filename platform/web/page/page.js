@@ -75,7 +75,6 @@ const Knobel = {
   },
 
   ended() {
-    this.stopAudioLater(0);
     document.body.dataset.ended = '1';
     const restart = document.getElementById('restart');
     restart.hidden = false;
@@ -130,6 +129,7 @@ const Knobel = {
   node: null,
   pending: [],
   silentFrom: 0,
+  suspended: false,
   suspendTimer: 0,
   recorded: [],
 
@@ -218,6 +218,10 @@ for (const button of document.querySelectorAll('#keys button')) {
     Knobel.key(button.dataset.code, button.dataset.key || button.dataset.code, 0);
   });
   button.addEventListener('click', (event) => event.preventDefault());
+}
+// The page's buttons never take the focus, which would give them the game's Space and Enter.
+for (const button of document.querySelectorAll('nav button')) {
+  button.addEventListener('mousedown', (event) => event.preventDefault());
 }
 document.getElementById('fullscreen').addEventListener('click', () => Knobel.toggleFullscreen());
 document.getElementById('colours').addEventListener('click', () => Knobel.key('KeyF', 'f', 4));
