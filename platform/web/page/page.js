@@ -55,8 +55,8 @@ const Knobel = {
       this.text.hidden = true;
       this.fit();
     }
-    this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), 640, 480), 0, 0);
-    document.body.dataset.frames = Number(document.body.dataset.frames || 0) + 1;
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    this.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
   },
 
   showText(lines) {
