@@ -150,13 +150,8 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
   const auto limit = 1s + toneTicks * 55ms;
   EXPECT_LE(took, limit) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                          << " ms";
-  // The terminal echoes a typed Ctrl+C itself; the program writes nothing. After the close
-  // button, SDL's X11 backend may still have a wake-up of its own on the way to the window; the
-  // backend lets it arrive before the window goes (settle_wake_ups.cpp), and the status above
-  // tells if it ever did not, so the output is not checked there.
-  if (GetParam().request != Request::CloseButton) {
-    EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
-  }
+  // The terminal echoes a typed Ctrl+C itself; the program writes nothing.
+  EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
   EXPECT_TRUE(SameSettings(game.Terminal().Settings(), game.Terminal().SettingsAtStart()));
   if (GetParam().situation == Situation::Tone) {
     // The tone sounded to its end, and nothing after it.
