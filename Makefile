@@ -4,7 +4,7 @@ SANITIZE ?=
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
 
-.PHONY: run test golden package bench build deps clean
+.PHONY: run test golden package bench build deps clean web serve-web
 
 # Only the game is built, so a first start needs neither the test packages nor the suite's
 # build. A build tree that already has the tests keeps them.
@@ -38,8 +38,18 @@ build: deps
 	$(CONFIGURE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The game as a static web page in build-web/, built by the web preset: index.html and the
+# files beside it, ready for any static host.
+web:
+	scripts/install-deps web
+	cmake --preset web
+	cmake --build build-web -j $(JOBS)
+
+serve-web: web
+	scripts/serve-web build-web
+
 deps:
-	scripts/install-deps test
+	scripts/install-deps test web
 
 clean:
 	rm -rf $(BUILD)

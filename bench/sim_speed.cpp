@@ -10,6 +10,7 @@
 
 #include "bench/bare_platform.h"
 #include "bench/game_setup.h"
+#include "bench/lost_hard_game.h"
 #include "mouse/mouse.h"
 #include "platform/sim/script.h"
 #include "round/board.h"
@@ -21,38 +22,9 @@
 
 namespace {
 
-// The hard level, eleven guesses that all miss the code of this clock, and the loss ending,
-// which returns to the menu; the run ends when the menu waits for a key.
-constexpr std::string_view kLostHardGame = R"(clock 36000
-wait 0.5
-key F3
-wait 3
-type 11111
-wait 3.5
-type 22222
-wait 3.5
-type 33333
-wait 3.5
-type 44444
-wait 3.5
-type 55555
-wait 3.5
-type 12345
-wait 3.5
-type 54321
-wait 3.5
-type 13524
-wait 3.5
-type 24153
-wait 3.5
-type 35241
-wait 3.5
-type 41532
-)";
-
 // The whole game as the headless runner plays it, logs and all.
 void WholeHardGameLost(benchmark::State& state) {
-  const platform::sim::Script script = platform::sim::ParseScript(kLostHardGame);
+  const platform::sim::Script script = platform::sim::ParseScript(bench::kLostHardGame);
   for (auto _ : state) {
     tools::SimRun run = tools::RunScript(script);
     benchmark::DoNotOptimize(run);
@@ -127,7 +99,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 // The game of the benchmark must really end in the loss and return to the menu.
 bool LostHardGameAsMeant() {
-  const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(kLostHardGame));
+  const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(bench::kLostHardGame));
   const auto& events = run.platform->Events();
   const auto loss = std::ranges::find_if(
       events, [](const auto& row) { return row.event.find("GEWESEN") != std::string::npos; });

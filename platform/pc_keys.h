@@ -51,4 +51,26 @@ constexpr KeyCode KeypadDigit(int digit) {
   return {std::uint8_t('0' + digit), kScan[digit]};
 }
 
+// A letter key at the place that a US layout names `place` ('a'…'z'), which the layout in use
+// names `letter`: letters follow the layout, scan codes the place. `upper` is Shift against
+// CapsLock.
+constexpr KeyCode LetterKey(char place, char letter, Modifier modifier, bool upper) {
+  const std::uint8_t scanCode = *ScanCodeOfCharacter(place);
+  switch (modifier) {
+    case Modifier::Alt:
+      return {0, scanCode};
+    case Modifier::Ctrl:
+      return {std::uint8_t(1 + letter - 'a'), scanCode};
+    default:
+      return {std::uint8_t((upper ? 'A' : 'a') + letter - 'a'), scanCode};
+  }
+}
+
+// A digit of the main row; with Alt an extended code of its own: 120 for 1 … 129 for 0.
+constexpr KeyCode MainRowDigitKey(int digit, Modifier modifier) {
+  if (modifier == Modifier::Alt) return {0, std::uint8_t(120 + (digit + 9) % 10)};
+  const char character = char('0' + digit);
+  return {std::uint8_t(character), *ScanCodeOfCharacter(character)};
+}
+
 }  // namespace platform

@@ -89,13 +89,13 @@ bool KeyTrapPending() {
   return keyboard.trapPending;
 }
 
-long NumberValue(std::string_view text) {
+std::int64_t NumberValue(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long value = 0;
-  constexpr long kLimit = 100'000'000'000'000'000;  // far beyond any key string
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = 100'000'000'000'000'000;  // far beyond any key string
   for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value < kLimit;
        ++i) {
     value = value * 10 + (text[i] - '0');

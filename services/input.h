@@ -40,6 +40,6 @@ TrapState KeyTrapState();
 bool KeyTrapPending();
 
 // Blanks skipped, then an optional sign and decimal digits; anything else gives 0.
-long NumberValue(std::string_view text);
+std::int64_t NumberValue(std::string_view text);
 
 }  // namespace services

@@ -180,7 +180,7 @@ void EndLine() {
   NewLine();
 }
 
-std::string NumberText(long value) {
+std::string NumberText(std::int64_t value) {
   std::string text = std::to_string(value < 0 ? -value : value);
   text.insert(text.begin(), value < 0 ? '-' : ' ');
   return text;

@@ -24,6 +24,6 @@ void LocateText(int row, int column, std::source_location where = std::source_lo
 void PrintText(std::string_view cp437);
 void EndLine();
 // " 3" for 3, "-3" for -3.
-std::string NumberText(long value);
+std::string NumberText(std::int64_t value);
 
 }  // namespace services

@@ -30,9 +30,6 @@ constexpr std::array<NamedKey, 16> kNamedKeys = {{
     {SDL_SCANCODE_DELETE, {0, 83}},
 }};
 
-// Alt with a digit of the main row gives an extended code of its own: 120 for 1 … 129 for 0.
-constexpr std::uint8_t kFirstAltDigitScanCode = 120;
-
 // A PC ranks Alt above Ctrl above Shift when several are held.
 Modifier ModifierOf(std::uint16_t mod) {
   if (mod & KMOD_ALT) return Modifier::Alt;
@@ -41,32 +38,9 @@ Modifier ModifierOf(std::uint16_t mod) {
   return Modifier::None;
 }
 
-std::optional<KeyCode> Letter(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
-  if (keycode < SDLK_a || keycode > SDLK_z) return {};
-  // The scan code is that of the place, which a US layout names by the same letter.
-  const std::uint8_t scanCode = *ScanCodeOfCharacter(char('a' + (scancode - SDL_SCANCODE_A)));
-  const int letter = keycode - SDLK_a;
-  switch (ModifierOf(mod)) {
-    case Modifier::Alt:
-      return KeyCode{0, scanCode};
-    case Modifier::Ctrl:
-      return KeyCode{std::uint8_t(1 + letter), scanCode};
-    default:
-      const bool upper = bool(mod & KMOD_SHIFT) != bool(mod & KMOD_CAPS);
-      return KeyCode{std::uint8_t((upper ? 'A' : 'a') + letter), scanCode};
-  }
-}
-
 // SDL counts both digit rows from 1 to 9 and puts 0 last.
 int DigitAt(int place) {
   return (place + 1) % 10;
-}
-
-std::optional<KeyCode> MainRowDigit(int place, std::uint16_t mod) {
-  if (ModifierOf(mod) == Modifier::Alt)
-    return KeyCode{0, std::uint8_t(kFirstAltDigitScanCode + place)};
-  const char digit = char('0' + DigitAt(place));
-  return KeyCode{std::uint8_t(digit), *ScanCodeOfCharacter(digit)};
 }
 
 }  // namespace
@@ -74,10 +48,13 @@ std::optional<KeyCode> MainRowDigit(int place, std::uint16_t mod) {
 std::optional<KeyCode> KeyCodeOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
     return FunctionKey(1 + scancode - SDL_SCANCODE_F1, ModifierOf(mod));
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-    return Letter(scancode, keycode, mod);
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    if (keycode < SDLK_a || keycode > SDLK_z) return {};
+    return LetterKey(char('a' + (scancode - SDL_SCANCODE_A)), char('a' + (keycode - SDLK_a)),
+                     ModifierOf(mod), bool(mod & KMOD_SHIFT) != bool(mod & KMOD_CAPS));
+  }
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
-    return MainRowDigit(scancode - SDL_SCANCODE_1, mod);
+    return MainRowDigitKey(DigitAt(scancode - SDL_SCANCODE_1), ModifierOf(mod));
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0)
     return KeypadDigit(DigitAt(scancode - SDL_SCANCODE_KP_1));
   for (const NamedKey& named : kNamedKeys)

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/sdl/error_report.h"
+#include "platform/common/error_report.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_keys.h"
 

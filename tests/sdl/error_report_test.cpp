@@ -1,9 +1,9 @@
 // The German line of the error report.
-#include "platform/sdl/error_report.h"
+#include "platform/common/error_report.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 TEST(ErrorReport, NamesTheErrorAndThePlace) {
@@ -13,4 +13,4 @@ TEST(ErrorReport, NamesTheErrorAndThePlace) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

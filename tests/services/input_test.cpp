@@ -125,9 +125,23 @@ TEST_F(InputTest, ABreakRequestEndsTheProgramAtTheNextCheckPoint) {
 TEST(NumberValue, ReadsALeadingNumberAndGivesZeroOtherwise) {
   struct Case {
     std::string_view text;
-    long value;
-  } cases[] = {{"1", 1}, {"5", 5}, {"0", 0},    {"7", 7},    {" 42", 42},     {"-3", -3}, {"+8", 8},
-               {"a", 0}, {"", 0},  {"\x1b", 0}, {"12x", 12}, {{"\0;", 2}, 0}, {" ", 0}};
+    std::int64_t value;
+  } cases[] = {{"1", 1},
+               {"5", 5},
+               {"0", 0},
+               {"7", 7},
+               {" 42", 42},
+               {"-3", -3},
+               {"+8", 8},
+               {"a", 0},
+               {"", 0},
+               {"\x1b", 0},
+               {"12x", 12},
+               {{"\0;", 2}, 0},
+               {" ", 0},
+               // beyond 32 bits, where a `long` of a 32-bit machine wraps
+               {"12345678901", 12345678901},
+               {"-4294967296", -4294967296}};
   for (const Case& c : cases) EXPECT_EQ(services::NumberValue(c.text), c.value) << c.text;
 }
 

@@ -190,6 +190,7 @@ TEST(NumberText, IsABlankOrAMinusAndTheDigits) {
   EXPECT_EQ(NumberText(0), " 0");
   EXPECT_EQ(NumberText(-3), "-3");
   EXPECT_EQ(NumberText(10), " 10");
+  EXPECT_EQ(NumberText(-12345678901), "-12345678901");
 }
 
 }  // namespace

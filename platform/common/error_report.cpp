@@ -1,7 +1,7 @@
 // The one German line that reports a programming error on the terminal.
-#include "platform/sdl/error_report.h"
+#include "platform/common/error_report.h"
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 constexpr int kIllegalFunctionCall = 5;
@@ -15,4 +15,4 @@ std::string ErrorReportLine(int number, std::string_view place) {
   return line;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

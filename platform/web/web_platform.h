@@ -1,0 +1,62 @@
+// The platform of a browser page: a canvas, the page's keys, pointer and touch, and an audio
+// worklet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+
+#include "platform/common/mouse_tracker.h"
+#include "platform/platform.h"
+#include "platform/web/key_map.h"
+
+namespace platform::web {
+
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform();
+
+  void Connect(InputSink& sink) override { sink_ = &sink; }
+  Cycles Now() override;
+  void WaitForEvent(Cycles deadline) override;
+  // Input reaches a page only while the program sleeps, and every sleep delivers it.
+  void PumpEvents() override {}
+  bool IsVgaDisplay() override;
+  void ShowDisplay(const Display& display) override;
+  void PlayTone(const Tone& tone) override;
+  void StopTones(Cycles at) override;
+  MouseState Mouse() override;
+  void SetPointerVisible(bool visible) override;
+  void ConfinePointer(PointerBounds bounds) override;
+  void ErrorReported(int number, std::string_view place) override;
+  void Ended() override;
+
+  // From the page's event handlers, while the program sleeps: the events wait for the program.
+  // Whether the page keeps the key from the browser.
+  bool KeyDown(std::string_view code, std::string_view key, KeyModifiers held);
+  enum class PointerKind { Move, Down, Up };
+  void Pointer(PointerKind kind, int x, int y);
+
+ private:
+  struct Event {
+    enum class Kind { Key, Move, Down, Up } kind;
+    KeyCode key;
+    int x, y;
+  };
+
+  int DeliverInput();
+  void Present();
+
+  InputSink* sink_ = nullptr;
+  Cycles origin_;  // the clock at the page's time origin
+  std::deque<Event> events_;
+  MouseTracker mouse_;
+  PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  bool colourBlind_ = false;
+  const Display* display_ = nullptr;
+  std::uint64_t shownVersion_ = 0;
+  bool pictureShown_ = false;
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};
+};
+
+}  // namespace platform::web

@@ -1,0 +1,336 @@
+// The page in a real browser: Debian's chromium, headless, driven through puppeteer-core, the
+// page served on 127.0.0.1. Usage: node browser_test.mjs BUILD_WEB_DIR
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+import {servePage} from './page_server.mjs';
+
+const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
+const kFailures = path.join(kPage, 'test-failures');
+// The game's clock: 1193180 units a second, 65536 a tick; the output: 48000 samples a second.
+const kSamplesPerTick = 65536 * 48000 / 1193180;
+const kBlock = 128;
+
+let server;
+let browser;
+let origin;
+
+before(async () => {
+  server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
+  origin = server.origin;
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function open(query = '', viewport = {width: 1400, height: 1100}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.goto(`${origin}/?no-offline&${query}`);
+  return page;
+}
+
+// The canvas against a golden picture: the number of differing pixels.
+async function pixelsOff(page, golden) {
+  return page.evaluate(async (url) => {
+    const image = await createImageBitmap(await (await fetch(url)).blob(),
+        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const scratch = new OffscreenCanvas(640, 480).getContext('2d');
+    scratch.drawImage(image, 0, 0);
+    const want = scratch.getImageData(0, 0, 640, 480).data;
+    const have = document.getElementById('picture').getContext('2d')
+        .getImageData(0, 0, 640, 480).data;
+    let off = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
+    }
+    return off;
+  }, `/golden/${golden}`);
+}
+
+// The game runs in real time: its picture is awaited, up to `seconds`.
+async function expectPicture(page, golden, seconds = 6) {
+  const until = Date.now() + seconds * 1000;
+  let off;
+  while ((off = await pixelsOff(page, golden)) !== 0 && Date.now() < until) {
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+  if (off !== 0) {
+    fs.mkdirSync(kFailures, {recursive: true});
+    const data = await page.evaluate(() => document.getElementById('picture').toDataURL());
+    const file = path.join(kFailures, golden.replace(/\//g, '_'));
+    fs.writeFileSync(file, Buffer.from(data.split(',')[1], 'base64'));
+    assert.fail(`${off} pixels differ from ${golden}; the canvas is in ${file}`);
+  }
+}
+
+// Client coordinates of the middle of a picture pixel.
+async function clientPoint(page, x, y) {
+  const box = await page.$eval('#picture', (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  return {x: box.left + (x + 0.5) * box.width / 640, y: box.top + (y + 0.5) * box.height / 480};
+}
+
+const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
+
+test('the menu, the rules and the board come by keys; F10 and Escape unwind to the end', async () => {
+  const page = await open();
+  await expectPicture(page, 'menu/menu.png');
+  await page.keyboard.press('F1');
+  await expectPicture(page, 'help_page/help.png');
+  await page.keyboard.press('Space');
+  await expectPicture(page, 'help_page/menu.png');
+  // F10 shows its message and unwinds to the menu, through waits that slept.
+  await page.keyboard.press('F10');
+  await expectPicture(page, 'f10_in_menu/message.png', 3);
+  await expectPicture(page, 'f10_in_menu/menu.png', 10);
+  await page.keyboard.press('F2');
+  await expectPicture(page, 'easy_round/board.png');
+  // The digits name the pegs in the order blue, green, yellow, red, magenta.
+  for (const digit of '1245') await page.keyboard.press(digit);
+  await expectPicture(page, 'clicks_on_pegs/four_fields.png');
+  // The fifth field scores the row; Escape at the next row's first field ends the program.
+  await page.keyboard.press('3');
+  await new Promise((wait) => setTimeout(wait, 5000));
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('body[data-ended]', {timeout: 10000});
+  assert.equal(await page.$eval('#picture', (c) => c.hidden), true);
+  assert.equal(await page.$eval('#restart', (b) => b.hidden), false);
+  await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+  await expectPicture(page, 'menu/menu.png');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the picture sits at a whole scale, pixelated, and the browser keeps none of the game keys',
+    async () => {
+      const page = await open();
+      await expectPicture(page, 'menu/menu.png');
+      const shown = await page.$eval('#picture', (c) => ({
+        width: c.getBoundingClientRect().width, height: c.getBoundingClientRect().height,
+        rendering: getComputedStyle(c).imageRendering}));
+      assert.deepEqual(shown, {width: 1280, height: 960, rendering: 'pixelated'});
+      const kept = await page.evaluate(() => ['F1', 'F2', 'F3', 'F5', 'F10', 'Space'].map((code) => {
+        const event = new KeyboardEvent('keydown', {code, key: code === 'Space' ? ' ' : code,
+          cancelable: true});
+        window.dispatchEvent(event);
+        return event.defaultPrevented;
+      }));
+      assert.deepEqual(kept, [true, true, true, true, true, true]);
+      await page.close();
+    });
+
+test('clicks on the pegs fill the fields, and the tones match the headless runner', async () => {
+  const page = await open('record-tones');
+  await expectPicture(page, 'menu/menu.png');
+  const cursor = () => page.$eval('#picture', (canvas) => getComputedStyle(canvas).cursor);
+  assert.equal(await cursor(), 'none');
+  // A key that leads nowhere starts the sound, so that the round's tones all find it running.
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => Knobel.node !== null);
+  await page.keyboard.press('F2');
+  await expectPicture(page, 'easy_round/board.png');
+  assert.equal(await cursor(), 'default');
+  const {x, y} = await clientPoint(page, 120, 200);
+  await page.mouse.click(x, y);
+  for (const [px, py] of kPegs) {
+    const at = await clientPoint(page, px, py);
+    await page.mouse.click(at.x, at.y);
+    await new Promise((wait) => setTimeout(wait, 200));
+  }
+  await expectPicture(page, 'clicks_on_pegs/four_fields.png');
+  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+    data: Array.from(b.data)})));
+  compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
+      'utf8'));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a sleep that ends far too late, as in a hidden page, neither skips nor bursts', async () => {
+  const page = await open('record-tones');
+  await expectPicture(page, 'menu/menu.png');
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => Knobel.node !== null);
+  await page.keyboard.press('F2');
+  // The page stands still for 1.5 s within the opening's pauses, after the first tone.
+  await page.evaluate(() => new Promise((done) => setTimeout(() => {
+    const end = performance.now() + 1500;
+    while (performance.now() < end);
+    done();
+  }, 250)));
+  await expectPicture(page, 'easy_round/board.png');
+  await new Promise((wait) => setTimeout(wait, 500));
+  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+    data: Array.from(b.data)})));
+  // The tones after the stop keep their places among themselves.
+  compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
+      'utf8'), 1);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('taps on the on-screen keys and on the pegs play like keys and clicks', async () => {
+  const page = await open('', {width: 390, height: 800, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true});
+  await expectPicture(page, 'menu/menu.png');
+  const tap = async (x, y) => page.touchscreen.tap(x, y);
+  const button = async (text) => {
+    const box = await (await page.$(`xpath/.//button[text()="${text}"]`)).boundingBox();
+    await tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await button('F1 HILFE');
+  await expectPicture(page, 'help_page/help.png');
+  await button('LEER');
+  await expectPicture(page, 'help_page/menu.png');
+  await button('F2 LEICHT');
+  await expectPicture(page, 'easy_round/board.png');
+  for (const [px, py] of kPegs.slice(0, 2)) {
+    const at = await clientPoint(page, px, py);
+    await tap(at.x, at.y);
+  }
+  for (const digit of '45') await button(digit);
+  await expectPicture(page, 'clicks_on_pegs/four_fields.png');
+  // The key rows and the picture fit the phone's screen, upright and lying.
+  const fits = () => page.evaluate(() => [...document.querySelectorAll('nav, #picture')]
+      .map((element) => element.getBoundingClientRect())
+      .every((box) => box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight &&
+          box.right <= innerWidth));
+  assert.equal(await fits(), true);
+  await page.setViewport({width: 800, height: 380, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true, isLandscape: true});
+  assert.equal(await fits(), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('Alt+F and the Farben button switch the colour-blind view of the pegs', async () => {
+  const page = await open();
+  await expectPicture(page, 'menu/menu.png');
+  await page.keyboard.press('F2');
+  await expectPicture(page, 'easy_round/board.png');
+  // The blue peg of the palette, in the view and out of it; the board's green stays.
+  const colours = () => page.evaluate(() => {
+    const context = document.getElementById('picture').getContext('2d');
+    const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return {peg: at(50, 420), board: at(300, 240)};
+  });
+  const normal = await colours();
+  assert.deepEqual(normal.peg, [0, 0, 170]);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.getElementById('picture').getContext('2d')
+      .getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
+  assert.deepEqual(await colours(), {peg: [119, 119, 255], board: normal.board});
+  await page.click('#colours');
+  await expectPicture(page, 'easy_round/board.png', 2);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('without a canvas the page shows the start-up message as text', async () => {
+  const page = await open('no-canvas');
+  await page.waitForFunction(() => document.getElementById('text').textContent
+      .startsWith('Nur für VGA-Grafik-Karte\n'), {timeout: 5000});
+  await page.waitForSelector('body[data-ended]', {timeout: 10000});
+  await page.close();
+});
+
+test('once its files are kept, the page reloads and plays offline', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 1100});
+  await page.goto(`${origin}/`);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const cache = await caches.open('bunter-knobel');
+    while ((await cache.keys()).length < 11) await new Promise((wait) => setTimeout(wait, 50));
+  });
+  await expectPicture(page, 'menu/menu.png');
+  const golden = await page.evaluate(async () =>
+    Array.from(new Uint8Array(await (await fetch('/golden/menu/menu.png')).arrayBuffer())));
+  server.offline = true;
+  try {
+    await page.reload();
+    // The golden comes from the page's memory now: nothing answers on the network.
+    await page.evaluate((bytes) => {
+      const url = URL.createObjectURL(new Blob([new Uint8Array(bytes)], {type: 'image/png'}));
+      window.goldenMenu = url;
+    }, golden);
+    const until = Date.now() + 6000;
+    let off = -1;
+    while (Date.now() < until && off !== 0) {
+      off = await page.evaluate(async () => {
+        const image = await createImageBitmap(await (await fetch(window.goldenMenu)).blob(),
+            {colorSpaceConversion: 'none'});
+        const scratch = new OffscreenCanvas(640, 480).getContext('2d');
+        scratch.drawImage(image, 0, 0);
+        const want = scratch.getImageData(0, 0, 640, 480).data;
+        const have = document.getElementById('picture').getContext('2d')
+            .getImageData(0, 0, 640, 480).data;
+        let n = 0;
+        for (let i = 0; i < want.length; ++i) n += want[i] !== have[i];
+        return n;
+      });
+      if (off !== 0) await new Promise((wait) => setTimeout(wait, 100));
+    }
+    assert.equal(off, 0);
+  } finally {
+    server.offline = false;
+  }
+  await page.close();
+});
+
+// The worklet's output against the runner's tones, from the tone `from` on: each tone's start
+// (from the first compared) and length within one render block, and every sample that of the
+// square wave of the tone's divider.
+function compareTones(blocks, tsv, from = 0) {
+  const expected = tsv.trim().split('\n').slice(1 + from).map((line) => {
+    const [tick, hz, ticks] = line.split('\t').map(Number);
+    return {tick, divider: Math.round(1193182 / hz), ticks};
+  });
+  const samples = new Map();
+  for (const block of blocks) block.data.forEach((v, i) => samples.set(block.frame + i, v));
+  const frames = [...samples.keys()].sort((a, b) => a - b);
+  let tones = [];
+  for (const frame of frames) {
+    if (samples.get(frame) === 0) continue;
+    const last = tones[tones.length - 1];
+    if (last && last.first + last.wave.length === frame) last.wave.push(samples.get(frame));
+    else tones.push({first: frame, wave: [samples.get(frame)]});
+  }
+  tones = tones.slice(from);
+  assert.equal(tones.length, expected.length, 'the number of tones');
+  expected.forEach((want, n) => {
+    const have = tones[n];
+    const start = (have.first - tones[0].first) / kSamplesPerTick;
+    assert.ok(Math.abs(start - (want.tick - expected[0].tick)) * kSamplesPerTick <= kBlock,
+        `tone ${n} starts at tick ${start}, not ${want.tick - expected[0].tick}`);
+    assert.ok(Math.abs(have.wave.length - want.ticks * kSamplesPerTick) <= kBlock,
+        `tone ${n} lasts ${have.wave.length} samples, not ${want.ticks} ticks`);
+    const halfPeriods = (k) => BigInt(k) * 2n * 1193182n / (48000n * BigInt(want.divider));
+    const wrong = have.wave.findIndex((v, k) => (v > 0) !== (halfPeriods(k) % 2n === 0n));
+    assert.equal(wrong, -1, `tone ${n} is not the square wave of divider ${want.divider}`);
+  });
+}

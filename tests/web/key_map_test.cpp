@@ -1,0 +1,79 @@
+// The PC key words of the browser's keys: the desktop's rules, by KeyboardEvent.code and .key.
+#include "platform/web/key_map.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::web {
+namespace {
+
+constexpr KeyModifiers kNone{};
+constexpr KeyModifiers kShift{.shift = true};
+constexpr KeyModifiers kCtrl{.ctrl = true};
+constexpr KeyModifiers kAlt{.alt = true};
+constexpr KeyModifiers kCaps{.capsLock = true};
+
+struct Case {
+  const char* name;
+  std::string_view code, key;
+  KeyModifiers held;
+  std::optional<KeyCode> expected;
+};
+
+const Case kCases[] = {
+    {"F1", "F1", "F1", kNone, KeyCode{0, 59}},
+    {"F10", "F10", "F10", kNone, KeyCode{0, 68}},
+    {"Shift+F10", "F10", "F10", kShift, KeyCode{0, 93}},
+    {"Ctrl+F10", "F10", "F10", kCtrl, KeyCode{0, 103}},
+    {"Alt ranks above Ctrl", "F3", "F3", {.ctrl = true, .alt = true}, KeyCode{0, 106}},
+    {"F12", "F12", "F12", kShift, KeyCode{0, 136}},
+    {"F13 is no PC key", "F13", "F13", kNone, std::nullopt},
+    {"F1 and a letter is no key", "F1x", "", kNone, std::nullopt},
+    {"Escape", "Escape", "Escape", kNone, KeyCode{27, 1}},
+    {"keypad Enter", "NumpadEnter", "Enter", kNone, KeyCode{13, 28}},
+    {"Space", "Space", " ", kNone, KeyCode{32, 57}},
+    {"Page Down", "PageDown", "PageDown", kNone, KeyCode{0, 81}},
+    {"main row 1 where the layout names it otherwise", "Digit1", "&", kNone, KeyCode{'1', 2}},
+    {"main row 0", "Digit0", "0", kNone, KeyCode{'0', 11}},
+    {"Alt+1", "Digit1", "1", kAlt, KeyCode{0, 120}},
+    {"Alt+0", "Digit0", "0", kAlt, KeyCode{0, 129}},
+    {"keypad 5", "Numpad5", "5", kNone, KeyCode{'5', 76}},
+    {"keypad 3 without NumLock", "Numpad3", "PageDown", kNone, KeyCode{'3', 81}},
+    {"a", "KeyA", "a", kNone, KeyCode{'a', 30}},
+    {"Shift+a", "KeyA", "A", kShift, KeyCode{'A', 30}},
+    {"CapsLock a", "KeyA", "A", kCaps, KeyCode{'A', 30}},
+    {"CapsLock Shift+a", "KeyA", "a", {.shift = true, .capsLock = true}, KeyCode{'a', 30}},
+    {"Ctrl+c", "KeyC", "c", kCtrl, KeyCode{3, 46}},
+    {"Alt+x", "KeyX", "x", kAlt, KeyCode{0, 45}},
+    {"z of a German layout, at the place of y", "KeyY", "z", kNone, KeyCode{'z', 21}},
+    {"a of a French layout, at the place of q", "KeyQ", "a", kNone, KeyCode{'a', 16}},
+    {"a letter place the layout gives no Latin letter", "KeyF", "а", kNone, std::nullopt},
+    {"Shift alone", "ShiftLeft", "Shift", kShift, std::nullopt},
+    {"a key a PC does not have", "MediaPlayPause", "MediaPlayPause", kNone, std::nullopt},
+};
+
+TEST(WebKeyMap, GivesThePcKeyWordAsTheDesktopDoes) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto key = KeyCodeOf(c.code, c.key, c.held);
+    ASSERT_EQ(key.has_value(), c.expected.has_value());
+    if (key) {
+      EXPECT_EQ(int(key->character), int(c.expected->character));
+      EXPECT_EQ(int(key->scanCode), int(c.expected->scanCode));
+    }
+  }
+}
+
+TEST(WebKeyMap, KeepsAltEnterAndAltFForThePage) {
+  EXPECT_EQ(PageKeyOf("Enter", "Enter", kAlt), PageKey::ToggleFullscreen);
+  EXPECT_EQ(PageKeyOf("NumpadEnter", "Enter", {.shift = true, .alt = true}),
+            PageKey::ToggleFullscreen);
+  EXPECT_EQ(PageKeyOf("Enter", "Enter", kNone), PageKey::None);
+  // F is the key the layout names F, wherever it lies.
+  EXPECT_EQ(PageKeyOf("KeyF", "f", kAlt), PageKey::ToggleColourView);
+  EXPECT_EQ(PageKeyOf("KeyE", "F", kAlt), PageKey::ToggleColourView);
+  EXPECT_EQ(PageKeyOf("KeyF", "f", kCtrl), PageKey::None);
+  EXPECT_EQ(PageKeyOf("KeyG", "g", kAlt), PageKey::None);
+}
+
+}  // namespace
+}  // namespace platform::web
