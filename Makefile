@@ -14,11 +14,10 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target bunter-knobel
 	$(BUILD)/bunter-knobel
 
-# A failed test runs once more before it counts: the end-to-end tests drive a real window on an
-# X server, whose timing under a fully loaded machine is not the program's. The game's own
-# tests are deterministic, so a real fault fails twice.
+# Every test once; only a failed end-to-end test (a real window on an X server, whose timing
+# on a loaded machine is not the program's) runs once more, and the end names every retry.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	scripts/run-tests $(BUILD) $(JOBS)
 
 # Rewrites the golden pictures and logs from the current program; look at every change
 # before committing it.
