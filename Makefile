@@ -19,10 +19,16 @@ run:
 test: build
 	scripts/run-tests $(BUILD) $(JOBS)
 
-# Rewrites the golden pictures and logs from the current program; look at every change
-# before committing it.
+# Rewrites the golden pictures and logs that differ from the current program. Only their owners,
+# the tests labelled golden, run, so no other test reads a file while it is written. The end
+# lists every rewritten file: look at each before committing it.
 golden: build
-	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -j $(JOBS)
+	touch $(BUILD)/golden.stamp
+	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -L golden -j $(JOBS) --output-on-failure; \
+	status=$$?; \
+	echo "make golden: rewritten files:"; \
+	find tests/golden tests/scenarios -type f -newer $(BUILD)/golden.stamp | sort | sed 's/^/  /' | grep . || echo '  none'; \
+	exit $$status
 
 # Benchmarks beside two peer games, in a release build of their own (build-bench); one table.
 bench:
