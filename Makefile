@@ -4,7 +4,7 @@ SANITIZE ?=
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
 
-.PHONY: run test golden package bench build deps clean
+.PHONY: run test golden lint package bench build deps clean
 
 # Only the game is built, so a first start needs neither the test packages nor the suite's
 # build. A build tree that already has the tests keeps them.
@@ -29,6 +29,12 @@ golden: build
 	echo "make golden: rewritten files:"; \
 	find tests/golden tests/scenarios -type f -newer $(BUILD)/golden.stamp | sort | sed 's/^/  /' | grep . || echo '  none'; \
 	exit $$status
+
+# The style of .clang-format and the checks of .clang-tidy over the build's sources; they need
+# only the configured build's compile_commands.json.
+lint: deps
+	$(CONFIGURE) -DBUILD_TESTING=ON
+	scripts/lint $(BUILD) $(JOBS)
 
 # Benchmarks beside two peer games, in a release build of their own (build-bench); one table.
 bench:
