@@ -30,13 +30,14 @@ void PlayARowAndEnd(GameSession& game) {
   ASSERT_EQ(PictureIs(game, "easy_round/board.png"), "");
   ASSERT_TRUE(game.Keys("1 2 4 5 3"));
   const Placement at = game.OpeningPlacement();
-  // Row 1 scored, the entry asking for field 1 of row 2.
+  // Row 1 scored, the entry asking for field 1 of row 2. The row's tones and pauses take seconds,
+  // under a sanitizer on a loaded machine many more; the bound only catches a round that stalls.
   ASSERT_EQ(game.Await(
                 [&](const XwdImage& s) {
                   std::string problem = TextProblem(s, at, 3, 36, "Farbe 5", kWhite, kPaper);
                   return problem.empty() ? PieceProblem(s, at, 35, 300, kEmptyField) : problem;
                 },
-                10s),
+                30s),
             "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
