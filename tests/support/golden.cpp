@@ -71,6 +71,7 @@ std::string PixelMismatch(const IndexedImage& golden, const platform::Display& a
          std::to_string(y) + "): colour " + std::to_string(actual.pixels[first]) + ", golden " +
          std::to_string(golden.pixels[first]);
 }
+
 bool SamePicture(const IndexedImage& golden, const platform::Display& actual) {
   return golden.width == platform::kScreenWidth && golden.height == platform::kScreenHeight &&
          PixelMismatch(golden, actual).empty() && PaletteMismatch(golden, actual).empty();
