@@ -51,7 +51,7 @@ bool NothingToDo() {
 // The held button repeats its key: the first repeat after a delay, later ones every tick.
 bool ButtonStaysDownFor(std::int64_t ticks) {
   const platform::Cycles deadline = (services::TickCount() + ticks) * platform::kCyclesPerTick;
-  while (Device().Mouse().leftDown && Device().Now() < deadline) Device().WaitForEvent(deadline);
+  while (Device().Mouse().leftDown && Device().Now() < deadline) services::Await(deadline);
   return Device().Mouse().leftDown;
 }
 }  // namespace

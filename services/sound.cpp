@@ -32,7 +32,7 @@ void QueueTone(std::uint16_t divider, Cycles length) {
   platform::Platform& p = ThePlatform();
   DropFinished(p.Now());
   while (toneEnds.size() >= kToneQueueCapacity) {
-    p.WaitForEvent(toneEnds.front());
+    Await(toneEnds.front());
     DropFinished(p.Now());
   }
   Cycles start;

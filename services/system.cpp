@@ -1,6 +1,7 @@
 // The services' link to the platform, the check point, and the one way out of the program.
 #include "services/system.h"
 
+#include <algorithm>
 #include <string>
 
 #include "services/drawing.h"
@@ -54,6 +55,12 @@ void CheckPoint() {
   current->PumpEvents();
   if (BreakPending()) End();
   CheckTrap();
+}
+
+void Await(platform::Cycles deadline) {
+  const platform::Cycles nextTick = (TickCount() + 1) * platform::kCyclesPerTick;
+  current->WaitForEvent(std::min(deadline, nextTick));
+  if (current->Now() >= nextTick && BreakPending()) End();
 }
 
 void End() {

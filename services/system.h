@@ -21,9 +21,16 @@ platform::Platform& ThePlatform();
 // The display test: -1 (all bits set, true) for a 640×480 16-colour screen, 0 otherwise.
 std::int16_t IsVgaDisplay();
 
-// Called at the start of every service operation and in every waiting loop: lets the platform
-// deliver input, ends the program on a break request and acts on the F10 trap.
+// The game's check point, called at the start of every service operation and at every tick of a
+// pause: lets the platform deliver input, ends the program on a break request and acts on the
+// F10 trap.
 void CheckPoint();
+
+// One wait of a waiting loop: until `deadline`, input or the next clock tick, whichever comes
+// first. A break request ends the program at that tick. The waits inside one operation (the
+// beep, a full tone queue, a held mouse button, the start of a tone) have no check point, and
+// the trap waits for the game's; a break request is still honoured within a tick.
+void Await(platform::Cycles deadline);
 
 // Waits for queued tones, returns the display to text, and ends the program.
 [[noreturn]] void End();

@@ -29,9 +29,8 @@ std::int64_t TickCount() {
 }
 
 void WaitForTick() {
-  platform::Platform& p = ThePlatform();
   const platform::Cycles next = (TickCount() + 1) * kCyclesPerTick;
-  while (p.Now() < next) p.WaitForEvent(next);
+  while (ThePlatform().Now() < next) Await(next);
 }
 
 void Pause(double seconds, std::source_location where) {

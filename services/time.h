@@ -8,7 +8,8 @@ namespace services {
 
 // Whole clock ticks since midnight.
 std::int64_t TickCount();
-// Waits until the clock ticks once more, delivering input meanwhile.
+// Waits until the clock ticks once more, delivering input meanwhile; a break request ends the
+// program at that tick.
 void WaitForTick();
 
 // Waits round(seconds × 18.2065) ticks (halves to even), acting on the trap at every tick.

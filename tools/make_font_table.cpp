@@ -1,16 +1,18 @@
-// Build-time tool: turns a PSF console font with a Unicode map into the code page 437 glyph table.
+// Build-time tool: turns a PSF console font into the code page 437 glyph table.
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/code_page_437.h"
+#include "tools/psf_font.h"
 
 namespace {
-using Glyph = std::array<std::uint8_t, 16>;
+using font_tool::Glyph;
 
 std::vector<std::uint8_t> ReadGzip(const char* path) {
   std::vector<std::uint8_t> data;
@@ -43,25 +45,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::uint8_t> psf = ReadGzip(argv[1]);
-  // A PSF1 font: magic 36 04, mode, glyph height; mode bit 0 = 512 glyphs, bit 1 = Unicode map.
-  if (psf.size() < 4 || psf[0] != 0x36 || psf[1] != 0x04 || psf[3] != 16 || !(psf[2] & 2)) {
-    std::fprintf(stderr, "make-font-table: %s is no 8x16 PSF1 font with a Unicode map\n", argv[1]);
+  std::optional<std::map<char32_t, Glyph>> byCodePoint = font_tool::GlyphsByCodePoint(psf);
+  if (!byCodePoint) {
+    std::fprintf(stderr, "make-font-table: %s is no 8x16 PSF font with a Unicode table\n", argv[1]);
     return 1;
   }
-  const std::size_t glyphs = (psf[2] & 1) ? 512 : 256;
-  std::map<char32_t, Glyph> byCodePoint;
-  std::size_t at = 4 + glyphs * 16;
-  for (std::size_t glyph = 0; glyph < glyphs && at + 1 < psf.size(); at += 2) {
-    const char32_t value = char32_t(psf[at] | psf[at + 1] << 8);
-    if (value == 0xFFFF) {
-      ++glyph;
-    } else if (value != 0xFFFE) {
-      Glyph g;
-      std::copy_n(&psf[4 + glyph * 16], 16, g.begin());
-      byCodePoint.emplace(value, g);
-    }
-  }
-  for (const auto& [c, g] : BlockElements()) byCodePoint.emplace(c, g);
+  for (const auto& [c, g] : BlockElements()) byCodePoint->emplace(c, g);
 
   FILE* out = std::fopen(argv[2], "w");
   if (!out) return 1;
@@ -70,8 +59,8 @@ int main(int argc, char** argv) {
   std::fprintf(out, "constexpr std::array<Glyph, 256> kGlyphs = {{\n");
   for (int code = 0; code < 256; ++code) {
     // Byte 0 and code points the font lacks stay blank.
-    auto found = code == 0 ? byCodePoint.end() : byCodePoint.find(platform::kCodePage437[code]);
-    Glyph g = found == byCodePoint.end() ? Glyph{} : found->second;
+    auto found = code == 0 ? byCodePoint->end() : byCodePoint->find(platform::kCodePage437[code]);
+    Glyph g = found == byCodePoint->end() ? Glyph{} : found->second;
     std::fprintf(out, "    {{");
     for (int r = 0; r < 16; ++r) std::fprintf(out, "0x%02X%s", g[r], r < 15 ? ", " : "");
     std::fprintf(out, "}},\n");

@@ -31,4 +31,11 @@ WindowRect Viewport::WindowOf(const PointerBounds& bounds) const {
           (bounds.right - bounds.left + 1) * scale, (bounds.bottom - bounds.top + 1) * scale};
 }
 
+PictureExtent Viewport::ExtentOn(int surfaceWidth, int surfaceHeight) const {
+  const int columns = std::min(kScreenWidth, FloorDivide(surfaceWidth - left, scale));
+  const int rows = std::min(kScreenHeight, FloorDivide(surfaceHeight - top, scale));
+  if (columns <= 0 || rows <= 0) return {0, 0};
+  return {columns, rows};
+}
+
 }  // namespace platform

@@ -18,6 +18,12 @@ struct PicturePoint {
   friend constexpr bool operator==(PicturePoint, PicturePoint) = default;
 };
 
+// A block of picture pixels from (0, 0) on.
+struct PictureExtent {
+  int columns, rows;
+  friend constexpr bool operator==(PictureExtent, PictureExtent) = default;
+};
+
 // The picture at the largest scale that fits the window, centred between black bars. A window
 // smaller than the picture shows its top-left part at scale 1.
 struct Viewport {
@@ -29,6 +35,9 @@ struct Viewport {
   PicturePoint PictureAt(int windowX, int windowY) const;
   // The window pixels covered by a rectangle of picture pixels (inclusive bounds).
   WindowRect WindowOf(const PointerBounds& bounds) const;
+  // The whole picture pixels that a surface of this size holds from the viewport's corner on;
+  // none when it ends before the corner, as a surface can that lags behind a resized window.
+  PictureExtent ExtentOn(int surfaceWidth, int surfaceHeight) const;
   friend constexpr bool operator==(const Viewport&, const Viewport&) = default;
 };
 

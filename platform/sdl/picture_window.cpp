@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/sdl/quiet_standard_error.h"
-#include "platform/sdl/settle_wake_ups.h"
+#include "platform/sdl/late_wake_ups.h"
+#include "platform/sdl/quiet_libraries.h"
 
 namespace platform::sdl {
 
@@ -39,8 +39,7 @@ void DrawPicture(SDL_Surface& surface, const Display& display, ColourView view,
   for (std::size_t i = 0; i < colours.size(); ++i)
     colours[i] = Pixel(SDL_MapRGB(surface.format, visible[i].r, visible[i].g, visible[i].b));
   const int scale = viewport.scale;
-  const int columns = std::min(kScreenWidth, (surface.w - viewport.left) / scale);
-  const int rows = std::min(kScreenHeight, (surface.h - viewport.top) / scale);
+  const auto [columns, rows] = viewport.ExtentOn(surface.w, surface.h);
   const std::size_t rowBytes = std::size_t(columns * scale) * sizeof(Pixel);
   auto* origin = static_cast<std::uint8_t*>(surface.pixels) + viewport.left * int(sizeof(Pixel));
   for (int y = 0; y < rows; ++y) {
@@ -59,14 +58,15 @@ PictureWindow::VideoSubsystem::~VideoSubsystem() {
 }
 
 void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
-  SettleWakeUps(window);
   SDL_DestroyWindow(window);
 }
 
 std::unique_ptr<PictureWindow> PictureWindow::Open() {
   // The window surface needs no GL: far less memory and a quicker first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  QuietLibraries();
+  IgnoreLateWakeUps();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   SDL_Window* window = nullptr;
   SDL_Rect usable;
   if (ShowsAPerson(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {

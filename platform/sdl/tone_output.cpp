@@ -7,7 +7,7 @@
 #include <span>
 
 #include "platform/common/square_wave.h"
-#include "platform/sdl/quiet_standard_error.h"
+#include "platform/sdl/quiet_libraries.h"
 
 namespace platform::sdl {
 
@@ -30,7 +30,7 @@ ToneOutput::~ToneOutput() {
 
 bool ToneOutput::Open() {
   if (!usable_) return false;
-  const QuietStandardError quiet;
+  QuietLibraries();
   if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (subsystem_) {
     SDL_AudioSpec want{};

@@ -144,13 +144,8 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
   // Only a liveness bound: a program that does not end is the fault here. That the end comes
   // within a tick after the queued tones is checked in virtual time (the break_request scenario).
   EXPECT_EQ(game.Program().WaitFor(10s), 0) << "it wrote: " << game.Output();
-  // The terminal echoes a typed Ctrl+C itself; the program writes nothing. After the close
-  // button, SDL's X11 backend may still have a wake-up of its own on the way to the window; the
-  // backend lets it arrive before the window goes (settle_wake_ups.cpp), and the status above
-  // tells if it ever did not, so the output is not checked there.
-  if (GetParam().request != Request::CloseButton) {
-    EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
-  }
+  // The terminal echoes a typed Ctrl+C itself; the program writes nothing.
+  EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
   EXPECT_TRUE(SameSettings(game.Terminal().Settings(), game.Terminal().SettingsAtStart()));
   if (GetParam().situation == Situation::Tone) {
     // The tone sounded to its end, and nothing after it.

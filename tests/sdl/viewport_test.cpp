@@ -64,5 +64,23 @@ TEST(Viewport, PointerBoundsCoverTheirPicturePixelsExactly) {
   }
 }
 
+// The frame is copied into the window's surface, which after a resize can still have the old
+// size: smaller than the new viewport, even narrower than its left bar.
+TEST(Viewport, ExtentOnASurfaceIsWhatItHoldsAndNeverNegative) {
+  const Viewport v{2, 60, 20};
+  struct Case {
+    int width, height;
+    PictureExtent expected;
+  };
+  for (const Case c : {Case{1400, 1000, {640, 480}}, Case{5000, 5000, {640, 480}},
+                       Case{1339, 979, {639, 479}}, Case{61, 21, {0, 0}}, Case{62, 22, {1, 1}},
+                       // Narrower than the bar, or lower: nothing, not a negative width.
+                       Case{59, 1000, {0, 0}}, Case{0, 1000, {0, 0}}, Case{1400, 19, {0, 0}},
+                       Case{1400, 0, {0, 0}}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    EXPECT_EQ(v.ExtentOn(c.width, c.height), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace platform::sdl
