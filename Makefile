@@ -4,7 +4,7 @@ SANITIZE ?=
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
 
-.PHONY: run test golden package bench build deps clean web serve-web
+.PHONY: run test golden lint package bench build deps clean web serve-web
 
 # Only the game is built, so a first start needs neither the test packages nor the suite's
 # build. A build tree that already has the tests keeps them.
@@ -14,16 +14,27 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target bunter-knobel
 	$(BUILD)/bunter-knobel
 
-# A failed test runs once more before it counts: the end-to-end tests drive a real window on an
-# X server, whose timing under a fully loaded machine is not the program's. The game's own
-# tests are deterministic, so a real fault fails twice.
+# Every test once; only a failed end-to-end test (a real window on an X server, whose timing
+# on a loaded machine is not the program's) runs once more, and the end names every retry.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	scripts/run-tests $(BUILD) $(JOBS)
 
-# Rewrites the golden pictures and logs from the current program; look at every change
-# before committing it.
+# Rewrites the golden pictures and logs that differ from the current program. Only their owners,
+# the tests labelled golden, run, so no other test reads a file while it is written. The end
+# lists every rewritten file: look at each before committing it.
 golden: build
-	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -j $(JOBS)
+	touch $(BUILD)/golden.stamp
+	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -L golden -j $(JOBS) --output-on-failure; \
+	status=$$?; \
+	echo "make golden: rewritten files:"; \
+	find tests/golden tests/scenarios -type f -newer $(BUILD)/golden.stamp | sort | sed 's/^/  /' | grep . || echo '  none'; \
+	exit $$status
+
+# The style of .clang-format and the checks of .clang-tidy over the build's sources; they need
+# only the configured build's compile_commands.json.
+lint: deps
+	$(CONFIGURE) -DBUILD_TESTING=ON
+	scripts/lint $(BUILD) $(JOBS)
 
 # Benchmarks beside two peer games, in a release build of their own (build-bench); one table.
 bench:

@@ -17,7 +17,8 @@ BreakSignals::BreakSignals(std::function<void()> wake) : wake_(std::move(wake)) 
 
 BreakSignals::~BreakSignals() {
   stopping_ = true;
-  pthread_kill(watcher_.native_handle(), SIGTERM);
+  // Ends the watcher's wait for the blocked signal, and so the watcher; nothing is killed.
+  pthread_kill(watcher_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
   watcher_.join();
   pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
 }

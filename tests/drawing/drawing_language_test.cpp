@@ -224,6 +224,7 @@ constexpr std::string_view kMalformed[] = {
   "r2 r32768", "r2 c99999", "r2 u-32768",         // a number too large
   "r2 bm32767,0 r1",                              // a move beyond the 16-bit pen
   "r2 s0", "r2 s256", "r2 a4", "r2 a-1", "r2 ta361", "r2 ta-361",  // out of range
+  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): "\x03ab" would be one escape
   "r2 x", "r2 x\x03", "r2 x\x03" "ab",             // fewer than five bytes after X
   "r2 x\x03\0\0\0\0"sv,                           // no variable has this identity
 };

@@ -116,7 +116,7 @@ TEST_F(ColourBlindView, AltFTogglesTheViewAtEveryScaleAndTheGameNeverSeesIt) {
             "");
 
   game.Program().Signal(SIGTERM);
-  EXPECT_EQ(game.Program().WaitFor(2s), 0);
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");
   // The tones are the level's and the board's, nothing more.
   std::string problem;

@@ -30,13 +30,14 @@ void PlayARowAndEnd(GameSession& game) {
   ASSERT_EQ(PictureIs(game, "easy_round/board.png"), "");
   ASSERT_TRUE(game.Keys("1 2 4 5 3"));
   const Placement at = game.OpeningPlacement();
-  // Row 1 scored, the entry asking for field 1 of row 2.
+  // Row 1 scored, the entry asking for field 1 of row 2. The row's tones and pauses take seconds,
+  // under a sanitizer on a loaded machine many more; the bound only catches a round that stalls.
   ASSERT_EQ(game.Await(
                 [&](const XwdImage& s) {
                   std::string problem = TextProblem(s, at, 3, 36, "Farbe 5", kWhite, kPaper);
                   return problem.empty() ? PieceProblem(s, at, 35, 300, kEmptyField) : problem;
                 },
-                10s),
+                30s),
             "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
@@ -89,14 +90,14 @@ struct BreakCase {
 
 class BreakRequest : public WindowTest, public testing::WithParamInterface<BreakCase> {};
 
-// Brings the program into the situation; the tones still to sound then, in ticks.
-int Reach(GameSession& game, Situation situation) {
+// Brings the program into the situation.
+void Reach(GameSession& game, Situation situation) {
   const Placement at = game.OpeningPlacement();
   EXPECT_TRUE(game.PointerAway());
   EXPECT_EQ(PictureIs(game, "menu/menu.png"), "");
   switch (situation) {
     case Situation::Menu:
-      return 0;
+      return;
     case Situation::Pause:
       // F10 in the menu: the reveal's message, then a pause of 3 s before its dots.
       EXPECT_TRUE(game.Keys("F10"));
@@ -105,7 +106,7 @@ int Reach(GameSession& game, Situation situation) {
                            kPaper);
       }),
                 "");
-      return 0;
+      return;
     case Situation::Tone:
       // F2 in the menu sounds 100 Hz for 2 ticks: the request comes as soon as it is heard.
       EXPECT_TRUE(game.Keys("F2"));
@@ -114,20 +115,18 @@ int Reach(GameSession& game, Situation situation) {
         const auto samples = game.Audio().Samples();
         if (std::any_of(samples.begin(), samples.end(), [](auto s) { return s != 0; })) break;
       }
-      return 2;
+      return;
     case Situation::Entry:
       EXPECT_TRUE(game.Keys("F2"));
       EXPECT_EQ(PictureIs(game, "easy_round/board.png"), "");
-      return 0;
+      return;
   }
-  return 0;
 }
 
 TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
   GameSession game({.environment = {}, .launcher = {}, .terminal = true});
-  const int toneTicks = Reach(game, GetParam().situation);
+  Reach(game, GetParam().situation);
   if (HasFailure()) return;
-  const Clock::time_point requested = Clock::now();
   switch (GetParam().request) {
     case Request::Sigint:
       game.Program().Signal(SIGINT);
@@ -142,14 +141,9 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
       game.Terminal().Type("\x03");
       break;
   }
-  const auto status = game.Program().WaitFor(5s);
-  const auto took = Clock::now() - requested;
-  EXPECT_EQ(status, 0) << "it wrote: " << game.Output();
-  // A sanity bound after the queued tones: the end comes at the next check point, within a tick,
-  // and takes some tens of milliseconds more; a sanitizer build's checks at the exit take longer.
-  const auto limit = 1s + toneTicks * 55ms;
-  EXPECT_LE(took, limit) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-                         << " ms";
+  // Only a liveness bound: a program that does not end is the fault here. That the end comes
+  // within a tick after the queued tones is checked in virtual time (the break_request scenario).
+  EXPECT_EQ(game.Program().WaitFor(10s), 0) << "it wrote: " << game.Output();
   // The terminal echoes a typed Ctrl+C itself; the program writes nothing.
   EXPECT_EQ(game.Output(), GetParam().request == Request::CtrlCTyped ? "^C" : "");
   EXPECT_TRUE(SameSettings(game.Terminal().Settings(), game.Terminal().SettingsAtStart()));

@@ -26,9 +26,9 @@ TEST(NoDisplay, PrintsTheMessageAloneOnStandardOutputAndEndsAfterThreeSeconds) {
   const auto status = game.WaitFor(10s);
   const auto took = Clock::now() - start;
   EXPECT_EQ(status, 0);
-  // A pause of 3 s; the bounds only catch a program that does not wait or does not end.
+  // The pause of 3 s is timed exactly in virtual time (the no_vga scenario); here only a program
+  // that does not wait at all, or does not end (the wait's limit above), is caught.
   EXPECT_GE(took, 2500ms);
-  EXPECT_LE(took, 6s);
   EXPECT_EQ(Contents(files.Path() / "stdout"), "Nur für VGA-Grafik-Karte\n");
   EXPECT_EQ(Contents(files.Path() / "stderr"), "");
 }

@@ -156,7 +156,8 @@ std::string ToneProblem(const std::vector<std::vector<HeardTone>>& heard,
     for (std::size_t t = 0; t < heard[r].size(); ++t) {
       const HeardTone& tone = heard[r][t];
       const RequestedTone& request = expected[r][t];
-      const double hertz = 1193182.0 / double(1193182 / request.hertz);
+      const int divider = 1193182 / request.hertz;  // rounded down, as the timer's divider is
+      const double hertz = 1193182.0 / divider;
       const double samples = request.ticks * 65536.0 / 1193180.0 * double(kSamplesPerSecond);
       const std::string which = where + ", tone " + std::to_string(t + 1) + " (" +
                                 std::to_string(request.hertz) + " Hz, " +

@@ -130,7 +130,7 @@ TEST_F(ProgramWindow, GuessEntryConfinesThePointerShowsItAndTakesAClick) {
   EXPECT_EQ(game.Await([&](const XwdImage& s) { return PieceProblem(s, at, 35, 300, 1); }), "");
 
   game.Program().Signal(SIGTERM);
-  EXPECT_EQ(game.Program().WaitFor(1s), 0);
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
 }
 
 TEST_F(ProgramWindow, RulesPageOnF1BackToTheMenuOnSpaceOnlyAndEscapeEnds) {

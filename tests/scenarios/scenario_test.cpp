@@ -2,7 +2,6 @@
 // logs it must give, and golden pictures (tests/golden/scenarios/NAME/) of its snapshots.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,34 +30,20 @@ std::string Read(const fs::path& path) {
   return text.str();
 }
 
-bool Updating() {
-  const char* update = std::getenv("KNOBEL_UPDATE_GOLDEN");
-  return update && std::string_view(update) == "1";
-}
-
-// Compares a log with the scenario's file of it, or rewrites the file when updating.
-void ExpectLog(const fs::path& file, const std::string& actual) {
-  if (Updating()) {
-    std::ofstream(file, std::ios::binary) << actual;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(file)) << file << " is missing; run `make golden` and look at it";
-  EXPECT_EQ(actual, Read(file)) << file;
-}
-
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, GivesItsLogsAndPictures) {
   const fs::path folder = kScenarios / GetParam();
   const tools::SimRun run =
       tools::RunScript(platform::sim::ParseScript(Read(folder / "script.knobel")));
-  ExpectLog(folder / "tones.tsv", tools::TonesTable(*run.platform));
-  ExpectLog(folder / "events.tsv", tools::EventsTable(*run.platform));
+  test_support::ExpectMatchesGoldenText(folder / "tones.tsv", tools::TonesTable(*run.platform));
+  test_support::ExpectMatchesGoldenText(folder / "events.tsv", tools::EventsTable(*run.platform));
   for (const auto& [file, display] : run.platform->Snapshots()) {
     test_support::ExpectMatchesGolden(
         display, "scenarios/" + GetParam() + "/" + fs::path(file).stem().string());
   }
-  for (const auto& [file, text] : run.platform->TextScreens()) ExpectLog(folder / file, text);
+  for (const auto& [file, text] : run.platform->TextScreens())
+    test_support::ExpectMatchesGoldenText(folder / file, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Scenario, ::testing::ValuesIn(ScenarioNames()),

@@ -208,7 +208,7 @@ TEST(ToneSchedule, AddingWhileRenderingLosesNothing) {
   const Cycles first = kAnchor + kCyclesPerSecond;
   Stream stream;
   stream.schedule.Add({first, 5965, kCyclesPerToneStep});
-  std::thread adder([&stream, first] {
+  std::thread adder([&stream] {
     for (int i = 1; i < kTones; ++i)
       stream.schedule.Add(
           {first + i * kCyclesPerToneStep, std::uint16_t(500 + i), kCyclesPerToneStep});

@@ -91,7 +91,7 @@ TEST_F(TimeTest, ColourDrawsStayWithinOneToFiveAndAreEven) {
   }
   EXPECT_EQ(counts[0], 0);
   for (int colour = 1; colour <= 5; ++colour) {
-    EXPECT_NEAR(counts[std::size_t(colour)], kDraws / 5, 600) << colour;  // ≈ 4.7 σ
+    EXPECT_NEAR(counts[std::size_t(colour)], kDraws / 5.0, 600) << colour;  // ≈ 4.7 σ
   }
 }
 

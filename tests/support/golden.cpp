@@ -1,13 +1,15 @@
-// Golden pictures: compared by decoded colour numbers and palette, never by PNG bytes.
+// Goldens: pictures compared by decoded colour numbers and palette, never by PNG bytes; texts
+// byte for byte.
 #include "tests/support/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/sim/png_image.h"
@@ -18,11 +20,6 @@ namespace fs = std::filesystem;
 using platform::sim::IndexedImage;
 
 constexpr std::uint8_t kAgreeingBackground = 0, kAgreeingInk = 8, kDiffering = 15;
-
-bool UpdateRequested() {
-  const char* update = std::getenv("KNOBEL_UPDATE_GOLDEN");
-  return update != nullptr && std::string_view(update) == "1";
-}
 
 fs::path GoldenPath(std::string_view name) {
   return fs::path(KNOBEL_GOLDEN_DIR) / (std::string(name) + ".png");
@@ -74,17 +71,34 @@ std::string PixelMismatch(const IndexedImage& golden, const platform::Display& a
          std::to_string(y) + "): colour " + std::to_string(actual.pixels[first]) + ", golden " +
          std::to_string(golden.pixels[first]);
 }
+
+bool SamePicture(const IndexedImage& golden, const platform::Display& actual) {
+  return golden.width == platform::kScreenWidth && golden.height == platform::kScreenHeight &&
+         PixelMismatch(golden, actual).empty() && PaletteMismatch(golden, actual).empty();
+}
+
+std::optional<std::string> ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 }  // namespace
+
+bool UpdatingGoldens() {
+  const char* update = std::getenv("KNOBEL_UPDATE_GOLDEN");
+  return update != nullptr && std::string_view(update) == "1";
+}
 
 void ExpectMatchesGolden(const platform::Display& display, std::string_view name) {
   const fs::path goldenPath = GoldenPath(name);
-  if (UpdateRequested()) {
-    Write(goldenPath, display);
-    std::cout << "rewrote " << goldenPath.string() << ": look at it before committing\n";
+  const std::optional<IndexedImage> golden = platform::sim::ReadIndexedPng(goldenPath.string());
+  if (UpdatingGoldens()) {
+    if (!golden || !SamePicture(*golden, display)) Write(goldenPath, display);
     return;
   }
   const fs::path actualPath = fs::path(KNOBEL_GOLDEN_ACTUAL_DIR) / (std::string(name) + ".png");
-  const std::optional<IndexedImage> golden = platform::sim::ReadIndexedPng(goldenPath.string());
   if (!golden) {
     Write(actualPath, display);
     ADD_FAILURE() << "no golden picture " << goldenPath.string() << " (the actual one is "
@@ -110,6 +124,16 @@ void ExpectMatchesGolden(const platform::Display& display, std::string_view name
                                       : pixels + "; " + palette)
                 << "\n  actual: " << actualPath.string()
                 << "\n  difference: " << differencePath.string();
+}
+
+void ExpectMatchesGoldenText(const fs::path& file, const std::string& actual) {
+  const std::optional<std::string> golden = ReadText(file);
+  if (UpdatingGoldens()) {
+    if (golden != actual) std::ofstream(file, std::ios::binary) << actual;
+    return;
+  }
+  ASSERT_TRUE(golden) << file.string() << " is missing; run `make golden` and look at it";
+  EXPECT_EQ(actual, *golden) << file.string();
 }
 
 }  // namespace test_support
