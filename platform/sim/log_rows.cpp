@@ -6,9 +6,6 @@
 #include "platform/code_page_437.h"
 
 namespace platform::sim {
-namespace {
-
-// Ticks with their 1/32 fractions, without trailing zeros: 3, 5.5, 7.03125.
 std::string TickText(Cycles cycles) {
   char text[32];
   std::snprintf(text, sizeof text, "%.5f", double(cycles) / double(kCyclesPerTick));
@@ -17,8 +14,6 @@ std::string TickText(Cycles cycles) {
   if (s.back() == '.') s.pop_back();
   return s;
 }
-
-}  // namespace
 
 std::string ToneLine(Cycles start, std::uint16_t divider, Cycles length) {
   char hz[32];

@@ -14,6 +14,8 @@ inline constexpr std::string_view kEventsHeader = "tick\tevent";
 
 // `start` counts from the run's start tick; ticks are written with their 1/32 fractions.
 std::string ToneLine(Cycles start, std::uint16_t divider, Cycles length);
+// Ticks with their 1/32 fractions, without trailing zeros: 3, 5.5, 7.03125.
+std::string TickText(Cycles cycles);
 std::string EventLine(std::int64_t tick, std::string_view event);
 
 std::string ModeEvent(int mode);

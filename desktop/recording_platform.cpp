@@ -1,0 +1,89 @@
+// A platform that writes down everything the game got from another one, as a replayable script.
+#include "desktop/recording_platform.h"
+
+#include "platform/sim/log_rows.h"
+
+namespace desktop {
+
+void RecordingPlatform::Connect(platform::InputSink& sink) {
+  sink_ = &sink;
+  inner_.Connect(*this);
+}
+
+void RecordingPlatform::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
+  recorder_.Key(inner_.Now(), {character, scanCode});
+  sink_->KeyPressed(character, scanCode);
+}
+
+void RecordingPlatform::BreakRequested() {
+  recorder_.Break(inner_.Now());
+  sink_->BreakRequested();
+}
+
+bool RecordingPlatform::IsVgaDisplay() {
+  const bool vga = inner_.IsVgaDisplay();
+  recorder_.Settings(vga, inner_.Mouse().present, audio_);
+  return vga;
+}
+
+platform::MouseState RecordingPlatform::Mouse() {
+  const platform::MouseState now = inner_.Mouse();
+  if (!now.present) return now;
+  const platform::Cycles at = inner_.Now();
+  auto moveTo = [&](int x, int y) {
+    if (x != seen_.x || y != seen_.y) recorder_.Move(at, x, y);
+    seen_.x = x, seen_.y = y;
+  };
+  // A press since the last look, even one already released, went down where it was pressed.
+  const bool pressed =
+      now.leftDown && (!seen_.leftDown || now.pressX != seen_.pressX || now.pressY != seen_.pressY);
+  if (pressed) {
+    if (seen_.leftDown) recorder_.Up(at);
+    moveTo(now.pressX, now.pressY);
+    recorder_.Down(at);
+  }
+  moveTo(now.x, now.y);
+  if (seen_.leftDown && !now.leftDown) recorder_.Up(at);
+  seen_ = now;
+  return now;
+}
+
+void RecordingPlatform::PlayTone(const platform::Tone& tone) {
+  recorder_.Tone(tone);
+  inner_.PlayTone(tone);
+}
+
+void RecordingPlatform::StopTones(platform::Cycles at) {
+  recorder_.ToneStop(at);
+  inner_.StopTones(at);
+}
+
+void RecordingPlatform::SetPointerVisible(bool visible) {
+  // Logged as the runner logs it: only a change.
+  if (visible != pointerVisible_)
+    recorder_.Event(inner_.Now(), platform::sim::PointerEvent(visible));
+  pointerVisible_ = visible;
+  inner_.SetPointerVisible(visible);
+}
+
+void RecordingPlatform::ModeSelected(int mode) {
+  recorder_.Event(inner_.Now(), platform::sim::ModeEvent(mode));
+  inner_.ModeSelected(mode);
+}
+
+void RecordingPlatform::TextPrinted(int row, int column, std::string_view cp437) {
+  recorder_.Event(inner_.Now(), platform::sim::PrintEvent(row, column, cp437));
+  inner_.TextPrinted(row, column, cp437);
+}
+
+void RecordingPlatform::ErrorReported(int number, std::string_view place) {
+  recorder_.Event(inner_.Now(), platform::sim::ErrorEvent(number, place));
+  inner_.ErrorReported(number, place);
+}
+
+void RecordingPlatform::Ended() {
+  recorder_.Event(inner_.Now(), platform::sim::kEndEvent);
+  inner_.Ended();
+}
+
+}  // namespace desktop
