@@ -28,7 +28,7 @@ std::string Why(const std::filesystem::path& file, const std::string& what) {
 }
 
 LoadedSettings Defaults(const std::filesystem::path& file, const std::string& what) {
-  return {Settings{}, false, Why(file, what + "; the defaults are used")};
+  return {Settings{}, Why(file, what + "; the defaults are used")};
 }
 
 // The settings in `text`, or the number of the first line that is none of them.
@@ -97,7 +97,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& file) {
   int badLine = 0;
   const auto settings = Parse(text, badLine);
   if (!settings) return Defaults(file, "line " + std::to_string(badLine) + " is garbled");
-  return {*settings, true, std::nullopt};
+  return {*settings, std::nullopt};
 }
 
 std::optional<std::filesystem::path> WriteNewSettingsFile(const std::filesystem::path& file,
@@ -148,16 +148,14 @@ RememberedSettings::RememberedSettings(std::optional<std::filesystem::path> file
   if (!file_) return;
   LoadedSettings loaded = LoadSettings(*file_);
   settings_ = loaded.settings;
-  if (loaded.held) held_ = loaded.settings;
   warning_ = std::move(loaded.warning);
 }
 
 std::optional<std::string> RememberedSettings::Choose(const Settings& settings) {
+  if (settings == settings_) return {};
   settings_ = settings;
-  if (!file_ || held_ == settings) return {};
-  if (auto problem = SaveSettings(*file_, settings)) return problem;
-  held_ = settings;
-  return {};
+  if (!file_) return {};
+  return SaveSettings(*file_, settings);
 }
 
 }  // namespace desktop

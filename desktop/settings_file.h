@@ -24,9 +24,8 @@ struct Settings {
 std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, const char* home);
 
 struct LoadedSettings {
-  Settings settings;
-  bool held = false;                   // the file held these settings, whole and readable
-  std::optional<std::string> warning;  // the file is there but unreadable or garbled
+  Settings settings{};
+  std::optional<std::string> warning{};  // the file is there but unreadable or garbled
 };
 // A missing file gives the defaults without a warning.
 LoadedSettings LoadSettings(const std::filesystem::path& file);
@@ -42,9 +41,8 @@ std::optional<std::filesystem::path> WriteNewSettingsFile(const std::filesystem:
 std::optional<std::string> PutInPlace(const std::filesystem::path& written,
                                       const std::filesystem::path& file);
 
-// The settings of a run: read once at start, written only when the player changes a choice to
-// something other than what the file holds. An unreadable or garbled file is left alone until
-// then.
+// The settings of a run: read once at start, written only when the player changes a remembered
+// choice. An unreadable or garbled file is left alone until then.
 class RememberedSettings {
  public:
   explicit RememberedSettings(std::optional<std::filesystem::path> file);
@@ -56,7 +54,6 @@ class RememberedSettings {
  private:
   std::optional<std::filesystem::path> file_;
   Settings settings_;
-  std::optional<Settings> held_;  // what the file holds, when known
   std::optional<std::string> warning_;
 };
 

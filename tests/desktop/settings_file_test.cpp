@@ -98,7 +98,7 @@ TEST_F(SettingsFile, ReadsEachChoiceWithCommentsAndBlanksAndKeepsDefaultsForTheR
 }
 
 // A file the program cannot make sense of gives the defaults and one warning, and stays as it
-// is until the player changes a choice; a change to what it held already writes nothing.
+// is until the player changes a remembered choice; choosing what it holds writes nothing.
 TEST_F(SettingsFile, AGarbledFileGivesTheDefaultsAWarningAndIsKeptUntilAChoiceChanges) {
   const struct {
     std::string text, warning;
