@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   };
   platform::sdl::SdlPlatform sdl(start);
   if (!recordFile) return shell::RunProgram(sdl);
-  platform::sim::ScriptRecorder recorder(recordFile.get(), sdl.Now());
+  platform::sim::ScriptRecorder recorder(recordFile.get());
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
   return shell::RunProgram(recording);
 }

@@ -1,6 +1,8 @@
 // A platform that writes down everything the game got from another one, as a replayable script.
 #include "desktop/recording_platform.h"
 
+#include <algorithm>
+
 #include "platform/sim/log_rows.h"
 
 namespace desktop {
@@ -10,40 +12,67 @@ void RecordingPlatform::Connect(platform::InputSink& sink) {
   inner_.Connect(*this);
 }
 
+void RecordingPlatform::Begin() {
+  if (begun_) return;
+  begun_ = true;
+  if (!display_) display_ = inner_.IsVgaDisplay();
+  recorder_.Begin(inner_.Now(), *display_, inner_.Mouse().present, audio_);
+}
+
+void RecordingPlatform::WaitForEvent(platform::Cycles deadline) {
+  Begin();
+  deadline_ = deadline;
+  waitEnded_.reset();
+  inner_.WaitForEvent(deadline);
+  if (!waitEnded_) waitEnded_ = std::min(inner_.Now(), deadline);
+  deadline_.reset();
+}
+
+std::pair<platform::Cycles, bool> RecordingPlatform::Stamp() {
+  if (!deadline_) return {inner_.Now(), true};
+  // Everything a wait delivers, the runner delivers in it: at the first input's time.
+  if (!waitEnded_) waitEnded_ = std::min(inner_.Now(), *deadline_);
+  return {*waitEnded_, false};
+}
+
 void RecordingPlatform::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
-  recorder_.Key(inner_.Now(), {character, scanCode});
+  const auto [at, whileDrawing] = Stamp();
+  recorder_.Key(at, {character, scanCode}, whileDrawing);
   sink_->KeyPressed(character, scanCode);
 }
 
 void RecordingPlatform::BreakRequested() {
-  recorder_.Break(inner_.Now());
+  const auto [at, whileDrawing] = Stamp();
+  recorder_.Break(at, whileDrawing);
   sink_->BreakRequested();
 }
 
 bool RecordingPlatform::IsVgaDisplay() {
-  const bool vga = inner_.IsVgaDisplay();
-  recorder_.Settings(vga, inner_.Mouse().present, audio_);
-  return vga;
+  if (!display_) display_ = inner_.IsVgaDisplay();
+  return *display_;
 }
 
 platform::MouseState RecordingPlatform::Mouse() {
   const platform::MouseState now = inner_.Mouse();
   if (!now.present) return now;
-  const platform::Cycles at = inner_.Now();
+  // The first look after a wait finds what the wait brought; a later one what came meanwhile.
+  const bool whileDrawing = !waitEnded_;
+  const platform::Cycles at = whileDrawing ? inner_.Now() : *waitEnded_;
+  waitEnded_.reset();
   auto moveTo = [&](int x, int y) {
-    if (x != seen_.x || y != seen_.y) recorder_.Move(at, x, y);
+    if (x != seen_.x || y != seen_.y) recorder_.Move(at, x, y, whileDrawing);
     seen_.x = x, seen_.y = y;
   };
   // A press since the last look, even one already released, went down where it was pressed.
   const bool pressed =
       now.leftDown && (!seen_.leftDown || now.pressX != seen_.pressX || now.pressY != seen_.pressY);
   if (pressed) {
-    if (seen_.leftDown) recorder_.Up(at);
+    if (seen_.leftDown) recorder_.Up(at, whileDrawing);
     moveTo(now.pressX, now.pressY);
-    recorder_.Down(at);
+    recorder_.Down(at, whileDrawing);
   }
   moveTo(now.x, now.y);
-  if (seen_.leftDown && !now.leftDown) recorder_.Up(at);
+  if (seen_.leftDown && !now.leftDown) recorder_.Up(at, whileDrawing);
   seen_ = now;
   return now;
 }
@@ -82,6 +111,7 @@ void RecordingPlatform::ErrorReported(int number, std::string_view place) {
 }
 
 void RecordingPlatform::Ended() {
+  Begin();
   recorder_.Event(inner_.Now(), platform::sim::kEndEvent);
   inner_.Ended();
 }

@@ -1,15 +1,23 @@
 // A platform that writes down everything the game got from another one, as a replayable script.
 #pragma once
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "platform/sim/script_recorder.h"
 
 namespace desktop {
 
-// Passes every call on to `inner` and records the input as the game met it: keys and break
-// requests when they are delivered, the mouse as the game sees it whenever it looks (a change of
-// place, a press, a release), each at the clock of that moment. What the game printed and
-// sounded goes into the script as comments.
+// Passes every call on to `inner` and records the input as the game met it, stamped so that the
+// headless runner, whose time stands still while the game draws, gives it at the same point:
+// - the session starts where the game first waits;
+// - what arrived while the game waited (keys, break requests, and a mouse change that the game's
+//   first look after the wait found) is stamped with the time that wait ended, which is never
+//   later than its deadline;
+// - what arrived while the game drew is stamped with the clock when it arrived (for the mouse:
+//   when a later look found it), and the script says "while drawing": a replay gives it at the
+//   game's next wait instead.
+// What the game printed and sounded goes into the script as comments.
 class RecordingPlatform final : public platform::Platform, private platform::InputSink {
  public:
   // `audio`: whether the tones reach a sound device.
@@ -18,7 +26,7 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
 
   void Connect(platform::InputSink& sink) override;
   platform::Cycles Now() override { return inner_.Now(); }
-  void WaitForEvent(platform::Cycles deadline) override { inner_.WaitForEvent(deadline); }
+  void WaitForEvent(platform::Cycles deadline) override;
   void PumpEvents() override { inner_.PumpEvents(); }
   bool IsVgaDisplay() override;
   void ShowDisplay(const platform::Display& display) override { inner_.ShowDisplay(display); }
@@ -35,12 +43,19 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
  private:
   void KeyPressed(std::uint8_t character, std::uint8_t scanCode) override;
   void BreakRequested() override;
+  // The time of an input that arrives now, and whether it arrived while the game drew.
+  std::pair<platform::Cycles, bool> Stamp();
+  void Begin();
 
   platform::Platform& inner_;
   platform::sim::ScriptRecorder& recorder_;
   bool audio_;
   platform::InputSink* sink_ = nullptr;
-  platform::MouseState seen_;  // the mouse as the game last saw it
+  std::optional<bool> display_;  // as the game found it
+  bool begun_ = false;
+  std::optional<platform::Cycles> deadline_;   // of the wait under way
+  std::optional<platform::Cycles> waitEnded_;  // when the last wait ended, until the game looks
+  platform::MouseState seen_;                  // the mouse as the game last saw it
   bool pointerVisible_ = false;
 };
 

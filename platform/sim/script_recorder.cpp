@@ -1,6 +1,8 @@
 // A session written down as a script of the headless runner while it is played, line by line.
 #include "platform/sim/script_recorder.h"
 
+#include <algorithm>
+
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script.h"
 
@@ -16,68 +18,73 @@ std::string Seconds(Cycles cycles) {
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(std::FILE* file, Cycles start)
-    : file_(file), startTickCycles_(start / kCyclesPerTick * kCyclesPerTick), last_(start) {
+void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio) {
+  if (start_) return;
+  start_ = start;
+  startTickCycles_ = start / kCyclesPerTick * kCyclesPerTick;
+  last_ = start;
   Write("# BUNTER KNOBEL, a session as it was played: replay it with knobel-sim.");
   Write("clock " + Seconds(start));
-}
-
-void ScriptRecorder::Settings(bool display, bool mouse, bool audio) {
-  if (settled_) return;
   Write(std::string("display ") + (display ? "vga" : "none"));
   Write(std::string("mouse ") + (mouse ? "present" : "none"));
   Write(std::string("audio ") + (audio ? "present" : "none"));
-  settled_ = true;
-  for (const std::string& line : waiting_) Write(line);
-  waiting_.clear();
+  for (const auto& record : held_) record();
+  held_.clear();
 }
 
-void ScriptRecorder::Key(Cycles at, KeyCode key) {
-  Action(at, "key " + KeyName(key));
+void ScriptRecorder::Key(Cycles at, KeyCode key, bool whileDrawing) {
+  Action(at, "key " + KeyName(key), whileDrawing);
 }
 
-void ScriptRecorder::Move(Cycles at, int x, int y) {
-  Action(at, "move " + std::to_string(x) + " " + std::to_string(y));
+void ScriptRecorder::Move(Cycles at, int x, int y, bool whileDrawing) {
+  Action(at, "move " + std::to_string(x) + " " + std::to_string(y), whileDrawing);
 }
 
-void ScriptRecorder::Down(Cycles at) {
-  Action(at, "down");
+void ScriptRecorder::Down(Cycles at, bool whileDrawing) {
+  Action(at, "down", whileDrawing);
 }
 
-void ScriptRecorder::Up(Cycles at) {
-  Action(at, "up");
+void ScriptRecorder::Up(Cycles at, bool whileDrawing) {
+  Action(at, "up", whileDrawing);
 }
 
-void ScriptRecorder::Break(Cycles at) {
-  Action(at, "break");
+void ScriptRecorder::Break(Cycles at, bool whileDrawing) {
+  Action(at, "break", whileDrawing);
 }
 
 void ScriptRecorder::Tone(const platform::Tone& tone) {
-  Write("# tone " + ToneLine(tone.start - startTickCycles_, tone.divider, tone.length));
+  WhenBegun([this, tone] {
+    Write("# tone " + ToneLine(tone.start - startTickCycles_, tone.divider, tone.length));
+  });
 }
 
 void ScriptRecorder::ToneStop(Cycles at) {
-  Write("# tone stop " + TickText(at - startTickCycles_));
+  WhenBegun([this, at] { Write("# tone stop " + TickText(at - startTickCycles_)); });
 }
 
 void ScriptRecorder::Event(Cycles at, std::string_view event) {
-  Write("# event " + EventLine(at / kCyclesPerTick - startTickCycles_ / kCyclesPerTick, event));
+  WhenBegun([this, at, event = std::string(event)] {
+    // What the game did before its start, a replay does at it.
+    const Cycles since = std::max(at, startTickCycles_) - startTickCycles_;
+    Write("# event " + EventLine(since / kCyclesPerTick, event));
+  });
 }
 
-void ScriptRecorder::Action(Cycles at, const std::string& command) {
-  if (at > last_) {
-    const std::string wait = "wait " + Seconds(at - last_);
-    last_ = at;
-    if (settled_) {
-      Write(wait);
-    } else {
-      waiting_.push_back(wait);
+void ScriptRecorder::Action(Cycles at, const std::string& command, bool whileDrawing) {
+  WhenBegun([this, at, command, whileDrawing] {
+    if (at > last_) {
+      Write("wait " + Seconds(at - last_));
+      last_ = at;
     }
-  }
-  if (settled_) {
-    Write(command);
+    Write(command + (whileDrawing ? "  # while drawing" : ""));
+  });
+}
+
+void ScriptRecorder::WhenBegun(std::function<void()> record) {
+  if (start_) {
+    record();
   } else {
-    waiting_.push_back(command);
+    held_.push_back(std::move(record));
   }
 }
 

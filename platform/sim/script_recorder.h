@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,17 +21,20 @@ namespace platform::sim {
 // a replay can be held against the session.
 class ScriptRecorder {
  public:
-  // `file` must stay open for the recorder's life; `start` is the clock at the session's start.
-  ScriptRecorder(std::FILE* file, Cycles start);
+  // `file` must stay open for the recorder's life.
+  explicit ScriptRecorder(std::FILE* file) : file_(file) {}
 
-  // The platform as the session found it; actions recorded before come after these settings.
-  void Settings(bool display, bool mouse, bool audio);
+  // The session's start, where its replay begins: the clock and the platform as they were.
+  // What was recorded before is written after these, an action then as happening at `start`.
+  void Begin(Cycles start, bool display, bool mouse, bool audio);
 
-  void Key(Cycles at, KeyCode key);
-  void Move(Cycles at, int x, int y);
-  void Down(Cycles at);
-  void Up(Cycles at);
-  void Break(Cycles at);
+  // `whileDrawing`: the input arrived while the game was busy rather than waiting for it; the
+  // line says so in a comment, since a replay gives it at the game's next wait.
+  void Key(Cycles at, KeyCode key, bool whileDrawing = false);
+  void Move(Cycles at, int x, int y, bool whileDrawing = false);
+  void Down(Cycles at, bool whileDrawing = false);
+  void Up(Cycles at, bool whileDrawing = false);
+  void Break(Cycles at, bool whileDrawing = false);
 
   void Tone(const platform::Tone& tone);
   // The tones were silenced from `at` on.
@@ -37,14 +42,16 @@ class ScriptRecorder {
   void Event(Cycles at, std::string_view event);
 
  private:
-  void Action(Cycles at, const std::string& command);
+  void Action(Cycles at, const std::string& command, bool whileDrawing);
+  // Runs `record` now, or once the start is known.
+  void WhenBegun(std::function<void()> record);
   void Write(const std::string& line);
 
   std::FILE* file_;
-  Cycles startTickCycles_;
-  Cycles last_;                       // the time of the last action
-  bool settled_ = false;              // the settings are written
-  std::vector<std::string> waiting_;  // lines held back until the settings are written
+  std::optional<Cycles> start_;
+  Cycles startTickCycles_ = 0;
+  Cycles last_ = 0;                          // the time of the last action
+  std::vector<std::function<void()>> held_;  // recorded before the start was known
 };
 
 }  // namespace platform::sim

@@ -42,7 +42,7 @@ std::string Record(const Script& script) {
   std::FILE* file = open_memstream(&text, &size);
   {
     platform::sim::SimPlatform sim(script);
-    platform::sim::ScriptRecorder recorder(file, sim.Now());
+    platform::sim::ScriptRecorder recorder(file);
     desktop::RecordingPlatform recording(sim, recorder, script.settings.audio);
     try {
       shell::RunProgram(recording);
