@@ -17,7 +17,8 @@ constexpr std::string_view kHelp =
     "  --colour-blind       start in the view for colour-blind players\n"
     "  --normal-colours     start in the normal colours\n"
     "  --mute               play no sound (no sound device is opened)\n"
-    "  --record FILE        write the session into FILE as a script of knobel-sim\n"
+    "  --record FILE        write the session into FILE as it is played, as a script\n"
+    "                       that knobel-sim replays; an existing FILE is kept\n"
     "  --force              with --record: replace FILE if it exists\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
@@ -26,7 +27,8 @@ constexpr std::string_view kHelp =
     "$XDG_CONFIG_HOME/bunter-knobel/settings (~/.config when XDG_CONFIG_HOME is not set);\n"
     "options given here win for this run and are not remembered.\n"
     "\n"
-    "Exit status: 0 when the game ends, 2 for a wrong command line.\n"
+    "Exit status: 0 when the game ends, 1 when it ends after an error report of its own,\n"
+    "2 for a wrong command line or an existing FILE to record into.\n"
     "See bunter-knobel(6) for the keys and the rules.\n";
 
 constexpr std::string_view kVersion = "bunter-knobel (BUNTER KNOBEL) " KNOBEL_VERSION "\n";
