@@ -113,6 +113,23 @@ TEST_F(WindowOptions, AScaleIsLimitedToWhatTheDesktopFits) {
   }
 }
 
+// The level's tone and the board's run of tones are asked for, and no sound device ever opens:
+// the file-writing driver gets nothing.
+TEST_F(WindowOptions, MuteOpensNoSoundDevice) {
+  GameSession game({.arguments = {"--mute"}});
+  const Placement at = game.OpeningPlacement();
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_TRUE(game.Keys("F2"));
+  EXPECT_EQ(game.Await([&](const XwdImage& s) {
+    return PictureProblem(s, at, Golden("easy_round/board.png"));
+  }),
+            "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  EXPECT_EQ(game.Output(), "");
+  EXPECT_EQ(game.Audio().Samples().size(), 0u);
+}
+
 // Alt+F is remembered and the next start shows its view; a view given on the command line wins
 // for its run and is not remembered, and a later Alt+F there is remembered again.
 TEST_F(WindowOptions, AltFIsRememberedAndTheNextStartShowsTheViewChosen) {
