@@ -59,6 +59,13 @@ int Count(const std::string& text, std::string_view what) {
 using RecordedSession = WindowTest;
 
 TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
+#if defined(__SANITIZE_THREAD__)
+  // The replay's time stands still while the game draws, the session's does not: it is exact
+  // while drawing between two waits stays within a tick. Under ThreadSanitizer drawing the
+  // board takes two ticks, the game's later deadlines move with them, and the replay's ticks and
+  // polling turns differ.
+  GTEST_SKIP() << "drawing takes ticks under ThreadSanitizer";
+#endif
   // The runner is built beside the program.
   const fs::path sim = fs::path(ProgramUnderTest()).parent_path() / "knobel-sim";
   TemporaryDirectory files;
@@ -119,8 +126,11 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
     ASSERT_EQ(awaitCounts(row, "Farbe 1", "Pos 1"), "");
     ASSERT_EQ(awaitNextGuess(), "");
   }
+  // The code and the pause of the solution ending come first.
   ASSERT_EQ(
-      await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); }), "");
+      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
+                 20s),
+      "");
   // A second round, one row, and the end from its board: the last picture holds the new code's
   // counts.
   ASSERT_TRUE(game.Keys("F2"));
