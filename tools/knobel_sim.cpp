@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   try {
     const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(text.str()));
     tools::WriteOutputs(*run.platform, out);
+    // The game's own status, 1 after an error report, so that a script's caller notices.
+    if (run.programEnded) return run.exitStatus;
   } catch (const platform::sim::ScriptError& error) {
     std::fprintf(stderr, "knobel-sim: %s: %s\n", scriptPath.c_str(), error.what());
     return 2;

@@ -5,23 +5,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/sim/log_rows.h"
 #include "platform/sim/png_image.h"
 #include "shell/program.h"
 
 namespace tools {
 namespace {
-using platform::Cycles;
-
-// Ticks with their 1/32 fractions, without trailing zeros: 3, 5.5, 7.03125.
-std::string TickText(Cycles cycles) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.5f", double(cycles) / double(platform::kCyclesPerTick));
-  std::string s = text;
-  s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
 void WriteFile(const std::filesystem::path& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary);
   out << content;
@@ -41,20 +30,16 @@ SimRun RunScript(platform::sim::Script script) {
 }
 
 std::string TonesTable(const platform::sim::SimPlatform& platform) {
-  std::string table = "start_tick\tfrequency_hz\tlength_ticks\n";
-  for (const auto& tone : platform.Tones()) {
-    char hz[32];
-    std::snprintf(hz, sizeof hz, "%.3f", double(platform::kToneClockHz) / tone.divider);
-    table += TickText(tone.start) + "\t" + hz + "\t" + TickText(tone.length) + "\n";
-  }
+  std::string table = std::string(platform::sim::kTonesHeader) + "\n";
+  for (const auto& tone : platform.Tones())
+    table += platform::sim::ToneLine(tone.start, tone.divider, tone.length) + "\n";
   return table;
 }
 
 std::string EventsTable(const platform::sim::SimPlatform& platform) {
-  std::string table = "tick\tevent\n";
-  for (const auto& row : platform.Events()) {
-    table += std::to_string(row.tick) + "\t" + row.event + "\n";
-  }
+  std::string table = std::string(platform::sim::kEventsHeader) + "\n";
+  for (const auto& row : platform.Events())
+    table += platform::sim::EventLine(row.tick, row.event) + "\n";
   return table;
 }
 

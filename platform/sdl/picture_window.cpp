@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -61,7 +62,7 @@ void PictureWindow::WindowDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
 }
 
-std::unique_ptr<PictureWindow> PictureWindow::Open() {
+std::unique_ptr<PictureWindow> PictureWindow::Open(const WindowStart& start) {
   // The window surface needs no GL: far less memory and a quicker first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   QuietLibraries();
@@ -70,19 +71,25 @@ std::unique_ptr<PictureWindow> PictureWindow::Open() {
   SDL_Window* window = nullptr;
   SDL_Rect usable;
   if (ShowsAPerson(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    const int scale = LargestScale(usable.w, usable.h);
+    const int largest = LargestScale(usable.w, usable.h);
+    const int scale = std::min(start.scale.value_or(largest), largest);
+    if (scale < start.scale.value_or(largest))
+      std::fprintf(stderr, "bunter-knobel: scale %d does not fit the desktop; %d is used\n",
+                   *start.scale, scale);
     window = SDL_CreateWindow("BUNTER KNOBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * scale, kScreenHeight * scale,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
+                                  (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   }
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<PictureWindow>(new PictureWindow(window));
+  return std::unique_ptr<PictureWindow>(new PictureWindow(window, start.view));
 }
 
-PictureWindow::PictureWindow(SDL_Window* window) : window_(window), pacer_(RefreshPeriod(window)) {
+PictureWindow::PictureWindow(SDL_Window* window, ColourView view)
+    : window_(window), pacer_(RefreshPeriod(window)), view_(view) {
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   // Keys are read as keys; no input method gets in between.
   SDL_StopTextInput();
@@ -160,9 +167,12 @@ void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+bool PictureWindow::Fullscreen() const {
+  return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void PictureWindow::ToggleFullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void PictureWindow::ToggleColourView() {

@@ -16,11 +16,19 @@ struct SDL_WindowEvent;
 
 namespace platform::sdl {
 
+// How the window starts.
+struct WindowStart {
+  bool fullscreen = false;
+  std::optional<int> scale;  // of the window, at least 1; nothing: the largest the desktop fits
+  ColourView view = ColourView::Normal;
+};
+
 class PictureWindow {
  public:
   // A hidden window on a display that a person looks at, or nothing when there is none: no
-  // video, a video driver that shows nobody anything, or no window to be had.
-  static std::unique_ptr<PictureWindow> Open();
+  // video, a video driver that shows nobody anything, or no window to be had. A scale larger
+  // than the desktop fits gives the largest that does, with a warning on standard error.
+  static std::unique_ptr<PictureWindow> Open(const WindowStart& start);
   ~PictureWindow();
   PictureWindow(const PictureWindow&) = delete;
   PictureWindow& operator=(const PictureWindow&) = delete;
@@ -40,6 +48,8 @@ class PictureWindow {
   // Shows the picture's colours in the other view from the next frame on, also when the picture
   // stays as it is.
   void ToggleColourView();
+  bool Fullscreen() const;
+  ColourView View() const { return view_; }
 
   PicturePoint PictureAt(int windowX, int windowY) const;
   void SetPointerVisible(bool visible);
@@ -53,7 +63,7 @@ class PictureWindow {
     void operator()(SDL_Window* window) const;
   };
 
-  explicit PictureWindow(SDL_Window* window);
+  PictureWindow(SDL_Window* window, ColourView view);
   void Layout();
   void Present();
 

@@ -41,7 +41,8 @@ SdlPlatform::EventQueue::~EventQueue() {
   SDL_Quit();
 }
 
-SdlPlatform::SdlPlatform() : breaks_(WakeEventWait), tones_(clock_) {}
+SdlPlatform::SdlPlatform(DesktopStart start)
+    : start_(std::move(start)), breaks_(WakeEventWait), tones_(clock_) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
@@ -110,6 +111,7 @@ int SdlPlatform::Handle(const SDL_Event& event) {
         if (!event.key.repeat && window_) {
           if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
           if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
+          if (start_.windowChosen) start_.windowChosen(window_->Fullscreen(), window_->View());
         }
         return 0;
       }
@@ -142,7 +144,7 @@ int SdlPlatform::Handle(const SDL_Event& event) {
 
 bool SdlPlatform::IsVgaDisplay() {
   if (!displayChecked_) {
-    window_ = PictureWindow::Open();
+    window_ = PictureWindow::Open(start_.window);
     displayChecked_ = true;
   }
   return window_ != nullptr;

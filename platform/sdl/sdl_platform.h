@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,9 +18,17 @@ union SDL_Event;
 
 namespace platform::sdl {
 
+// How the program starts on the desktop, and who hears of the player's window choices.
+struct DesktopStart {
+  WindowStart window;
+  bool mute = false;  // no sound device is ever opened; the timing stays as it is with sound
+  // Alt+Enter or Alt+F changed the window: its fullscreen and its colour view as they are now.
+  std::function<void(bool fullscreen, ColourView view)> windowChosen;
+};
+
 class SdlPlatform final : public Platform {
  public:
-  SdlPlatform();
+  explicit SdlPlatform(DesktopStart start = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -33,7 +42,9 @@ class SdlPlatform final : public Platform {
   bool IsVgaDisplay() override;
   void ShowDisplay(const Display& display) override;
 
-  void PlayTone(const Tone& tone) override { tones_.Play(tone); }
+  void PlayTone(const Tone& tone) override {
+    if (!start_.mute) tones_.Play(tone);
+  }
   void StopTones(Cycles at) override { tones_.StopAt(at); }
 
   MouseState Mouse() override;
@@ -55,7 +66,8 @@ class SdlPlatform final : public Platform {
   // Sleeps until the monotonic time `until` (kForever: no limit) or until SDL has an event.
   void Block(Nanoseconds until);
 
-  EventQueue events_;  // first: the signal thread may post to it
+  DesktopStart start_;
+  EventQueue events_;  // before the signal thread, which may post to it
   CycleClock clock_;
   BreakSignals breaks_;
   ToneOutput tones_;

@@ -30,13 +30,27 @@ std::optional<double> Number(std::string_view word) {
   return value;
 }
 
+const std::map<std::string_view, KeyCode> kNamedKeys = {{"ESC", kEscapeKey},
+                                                        {"SPACE", kSpaceKey},
+                                                        {"ENTER", kEnterKey},
+                                                        {"TAB", kTabKey},
+                                                        {"BACKSPACE", kBackspaceKey}};
+
+std::optional<std::uint8_t> Byte(std::string_view digits) {
+  unsigned value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size() || value > 255) return {};
+  return std::uint8_t(value);
+}
+
 std::optional<KeyCode> NamedKey(std::string_view name) {
-  static const std::map<std::string_view, KeyCode> kNamed = {{"ESC", kEscapeKey},
-                                                             {"SPACE", kSpaceKey},
-                                                             {"ENTER", kEnterKey},
-                                                             {"TAB", kTabKey},
-                                                             {"BACKSPACE", kBackspaceKey}};
-  if (auto found = kNamed.find(name); found != kNamed.end()) return found->second;
+  if (auto found = kNamedKeys.find(name); found != kNamedKeys.end()) return found->second;
+  // Any key word at all: the character code and the scan code, in decimal.
+  if (const std::size_t colon = name.find(':'); colon != std::string_view::npos && colon > 0) {
+    const auto character = Byte(name.substr(0, colon)), scan = Byte(name.substr(colon + 1));
+    if (character && scan) return KeyCode{*character, *scan};
+    return std::nullopt;
+  }
   if (name.size() == 1) {
     if (auto scan = ScanCodeOfCharacter(name[0])) return KeyCode{std::uint8_t(name[0]), *scan};
     return std::nullopt;
@@ -183,6 +197,19 @@ class Parser {
 
 Script ParseScript(std::string_view text) {
   return Parser().Run(text);
+}
+
+std::string KeyName(KeyCode key) {
+  std::vector<std::string> names;
+  for (const auto& [name, named] : kNamedKeys) names.emplace_back(name);
+  // '#' would start a comment.
+  if (key.character > ' ' && key.character < 127 && key.character != '#')
+    names.emplace_back(1, char(key.character));
+  for (int digit = 0; digit <= 9; ++digit) names.push_back("KP" + std::to_string(digit));
+  for (int number = 1; number <= 12; ++number) names.push_back("F" + std::to_string(number));
+  for (const std::string& name : names)
+    if (NamedKey(name) == key) return name;
+  return std::to_string(key.character) + ":" + std::to_string(key.scanCode);
 }
 
 }  // namespace platform::sim

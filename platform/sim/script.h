@@ -48,4 +48,7 @@ struct ScriptError : std::runtime_error {
 // Throws ScriptError naming the first malformed line.
 Script ParseScript(std::string_view text);
 
+// How a key command names `key`: ESC, F1, KP3, a, or else CHARACTER:SCANCODE in decimal.
+std::string KeyName(KeyCode key);
+
 }  // namespace platform::sim

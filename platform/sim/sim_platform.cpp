@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/code_page_437.h"
+#include "platform/sim/log_rows.h"
 
 namespace platform::sim {
 namespace {
@@ -96,7 +97,7 @@ void SimPlatform::StopTones(Cycles at) {
 void SimPlatform::SetPointerVisible(bool visible) {
   if (visible == pointerVisible_) return;
   pointerVisible_ = visible;
-  Log(visible ? "pointer shown" : "pointer hidden");
+  Log(PointerEvent(visible));
 }
 
 void SimPlatform::ConfinePointer(PointerBounds bounds) {
@@ -105,19 +106,19 @@ void SimPlatform::ConfinePointer(PointerBounds bounds) {
 }
 
 void SimPlatform::ModeSelected(int mode) {
-  Log("mode " + std::to_string(mode));
+  Log(ModeEvent(mode));
 }
 
 void SimPlatform::TextPrinted(int row, int column, std::string_view cp437) {
-  Log("print " + std::to_string(row) + " " + std::to_string(column) + " " + Cp437ToUtf8(cp437));
+  Log(PrintEvent(row, column, cp437));
 }
 
 void SimPlatform::ErrorReported(int number, std::string_view place) {
-  Log("error " + std::to_string(number) + " " + std::string(place));
+  Log(ErrorEvent(number, place));
 }
 
 void SimPlatform::Ended() {
-  Log("end");
+  Log(std::string(kEndEvent));
 }
 
 void SimPlatform::Log(std::string event) {

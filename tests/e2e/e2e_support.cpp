@@ -74,7 +74,8 @@ std::string ProgramUnderTest() {
 }
 
 EnvironmentChanges ProgramEnvironment() {
-  return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
+  return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"},
+          {"XDG_CONFIG_HOME", "/nonexistent/knobel-e2e"}};
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command,

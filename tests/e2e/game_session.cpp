@@ -6,23 +6,37 @@
 
 namespace e2e {
 
-namespace {
-constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
-}  // namespace
-
-GameSession::GameSession(const Options& options) : x_(kScreenWidth, kScreenHeight) {
+GameSession::GameSession(const Options& options)
+    : x_(options.screenWidth, options.screenHeight),
+      screenWidth_(options.screenWidth),
+      screenHeight_(options.screenHeight) {
   EnvironmentChanges environment = ProgramEnvironment();
   environment.merge(audio_.Environment());
   environment["DISPLAY"] = x_.DisplayName();
   environment["WAYLAND_DISPLAY"] = std::nullopt;
   environment["SDL_VIDEODRIVER"] = std::nullopt;
+  environment["XDG_CONFIG_HOME"] = (files_.Path() / "config").string();
   for (const auto& [name, value] : options.environment) environment[name] = value;
   std::vector<std::string> command = options.launcher;
   command.push_back(ProgramUnderTest());
+  command.insert(command.end(), options.arguments.begin(), options.arguments.end());
   Streams streams = OutputFiles{files_.Path() / "stdout", files_.Path() / "stderr"};
   if (options.terminal) {
     terminal_.emplace();
     streams = ControllingTerminal{terminal_->Device()};
+  }
+  if (options.windowManager) {
+    windowManager_.emplace(std::vector<std::string>{"openbox"},
+                           EnvironmentChanges{{"DISPLAY", x_.DisplayName()}},
+                           OutputFiles{files_.Path() / "wm.out", files_.Path() / "wm.err"});
+    // It announces itself on the root window once it manages the screen.
+    const Clock::time_point end = Clock::now() + 10s;
+    while (RunOn(x_.DisplayName(), "xprop -root _NET_SUPPORTING_WM_CHECK")
+               .value_or("")
+               .find("window id") == std::string::npos) {
+      if (Clock::now() >= end) throw std::runtime_error("the window manager did not start");
+      std::this_thread::sleep_for(20ms);
+    }
   }
   program_.emplace(command, environment, streams);
   const auto found = FindWindow(x_.DisplayName(), "BUNTER KNOBEL", 10s);
@@ -71,8 +85,8 @@ bool GameSession::ClickAt(const Placement& at, int x, int y) const {
 
 bool GameSession::PointerAway() const {
   // The bottom right corner of the screen, below the window.
-  return RunOn(x_.DisplayName(), "xdotool mousemove " + std::to_string(kScreenWidth - 1) + " " +
-                                     std::to_string(kScreenHeight - 1))
+  return RunOn(x_.DisplayName(), "xdotool mousemove " + std::to_string(screenWidth_ - 1) + " " +
+                                     std::to_string(screenHeight_ - 1))
       .has_value();
 }
 

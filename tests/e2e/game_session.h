@@ -21,14 +21,20 @@ namespace e2e {
 class GameSession {
  public:
   struct Options {
-    EnvironmentChanges environment;
+    EnvironmentChanges environment = {};
     // Commands that run the program: the program's path is appended.
-    std::vector<std::string> launcher;
+    std::vector<std::string> launcher = {};
     // Standard input, output and errors on a terminal instead of /dev/null and files.
     bool terminal = false;
+    // The program's command line after its name.
+    std::vector<std::string> arguments = {};
+    int screenWidth = 1280, screenHeight = 1024;
+    // A window manager on the server, which fullscreen needs.
+    bool windowManager = false;
   };
 
-  // Starts Xvfb at 1280×1024 and the program, and waits for the program's window.
+  // Starts Xvfb and the program, and waits for the program's window. The program's settings
+  // live in a folder of the session's own unless the environment given names one.
   explicit GameSession(const Options& options);
   GameSession() : GameSession(Options{{}, {}, false}) {}
 
@@ -36,7 +42,7 @@ class GameSession {
   const std::string& Window() const { return window_; }
   WindowGeometry Geometry() const;
   // Where the picture is in the window as it opened: at its corner, at scale 2, for 1280×960 is
-  // the largest multiple of 640×480 on this server's screen.
+  // the largest multiple of 640×480 on the usual 1280×1024 screen.
   Placement OpeningPlacement() const;
   std::optional<XwdImage> Screen() const;
   // Looks at the screen until `problem` finds nothing wrong with it, up to `limit`; what was last
@@ -59,9 +65,11 @@ class GameSession {
 
  private:
   XServer x_;
+  int screenWidth_, screenHeight_;
   TemporaryDirectory files_;
   AudioCapture audio_;
   std::optional<PseudoTerminal> terminal_;
+  std::optional<ChildProcess> windowManager_;
   std::optional<ChildProcess> program_;
   std::string window_;
 };

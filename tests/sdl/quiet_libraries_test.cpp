@@ -50,7 +50,7 @@ TEST_P(Quiet, LibrariesThatFindNoDeviceOrWarnWriteNothing) {
             unsetenv(name);
           }
         }
-        if (GetParam().window) std::_Exit(PictureWindow::Open() == nullptr ? 0 : 1);
+        if (GetParam().window) std::_Exit(PictureWindow::Open({}) == nullptr ? 0 : 1);
         PlayATone();
         std::_Exit(0);
       },

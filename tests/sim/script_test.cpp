@@ -84,17 +84,32 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
     std::string_view text;
     int line;
   } cases[] = {
-      {"wait 1\njump 3", 2}, {"key F13", 1},
-      {"key F0", 1},         {"key F01", 1},
-      {"key KP10", 1},       {"key", 1},
-      {"key F1 F2", 1},      {"wait -1", 1},
-      {"wait x", 1},         {"wait 1\nclock 5", 2},
-      {"clock 86400", 1},    {"display ega", 1},
-      {"mouse yes", 1},      {"move 640 0", 1},
-      {"move 1.5 2", 1},     {"click 3", 1},
-      {"snap a.txt", 1},     {"snap ../a.png", 1},
-      {"text x.png", 1},     {"down now", 1},
-      {"type", 1},           {"\n\n  audio present\nbreak 1", 4},
+      {"wait 1\njump 3", 2},
+      {"key F13", 1},
+      {"key F0", 1},
+      {"key F01", 1},
+      {"key KP10", 1},
+      {"key", 1},
+      {"key F1 F2", 1},
+      {"wait -1", 1},
+      {"wait x", 1},
+      {"wait 1\nclock 5", 2},
+      {"clock 86400", 1},
+      {"display ega", 1},
+      {"mouse yes", 1},
+      {"move 640 0", 1},
+      {"move 1.5 2", 1},
+      {"click 3", 1},
+      {"snap a.txt", 1},
+      {"snap ../a.png", 1},
+      {"text x.png", 1},
+      {"down now", 1},
+      {"type", 1},
+      {"\n\n  audio present\nbreak 1", 4},
+      {"key 256:1", 1},
+      {"key 27:", 1},
+      {":1", 1},
+      {"key 1:2:3", 1},
   };
   for (const Case& c : cases) {
     try {
@@ -104,6 +119,32 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
       EXPECT_EQ(e.line, c.line) << c.text;
       EXPECT_TRUE(std::string(e.what()).starts_with("line " + std::to_string(c.line) + ": "));
     }
+  }
+}
+
+// Every key word a session can give is written so that the script gives it back: the named
+// keys by their names, any other by its codes ('#' would start a comment, a blank split words).
+TEST(Script, EveryKeyIsNamedSoThatTheScriptReadsItBack) {
+  using platform::KeyCode;
+  const struct {
+    KeyCode key;
+    std::string_view name;
+  } cases[] = {
+      {platform::kEscapeKey, "ESC"},
+      {platform::kSpaceKey, "SPACE"},
+      {platform::FunctionKey(10), "F10"},
+      {platform::KeypadDigit(3), "KP3"},
+      {{'3', 4}, "3"},
+      {{'a', 30}, "a"},
+      {{'#', 4}, "35:4"},
+      {platform::FunctionKey(1, platform::Modifier::Alt), "0:104"},
+      {{0, 0}, "0:0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::sim::KeyName(c.key), c.name);
+    const auto script = ParseScript("key " + platform::sim::KeyName(c.key));
+    ASSERT_EQ(script.actions.size(), 1u) << c.name;
+    EXPECT_EQ(script.actions[0].key, c.key) << c.name;
   }
 }
 

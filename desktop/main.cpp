@@ -1,0 +1,71 @@
+// BUNTER KNOBEL on the desktop: the command line, the remembered settings, then the game.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "desktop/command_line.h"
+#include "desktop/record_file.h"
+#include "desktop/recording_platform.h"
+#include "desktop/settings_file.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/program.h"
+
+namespace {
+
+void Warn(const std::optional<std::string>& warning) {
+  if (warning) std::fprintf(stderr, "%s\n", warning->c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const desktop::CommandLine line = desktop::ReadCommandLine(arguments);
+  if (line.answer) {
+    std::fputs(line.answer->c_str(), stdout);
+    return 0;
+  }
+  if (line.problem) {
+    std::fputs(line.problem->c_str(), stderr);
+    return desktop::kCommandLineProblemStatus;
+  }
+  const desktop::Options& options = line.options;
+
+  desktop::RecordFile recordFile;
+  if (!options.record.empty()) {
+    auto opened = desktop::OpenRecordFile(options.record, options.force);
+    if (auto* problem = std::get_if<std::string>(&opened)) {
+      std::fprintf(stderr, "bunter-knobel: %s\n", problem->c_str());
+      return desktop::kCommandLineProblemStatus;
+    }
+    recordFile = std::move(std::get<desktop::RecordFile>(opened));
+  }
+
+  desktop::RememberedSettings remembered(
+      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  Warn(remembered.Warning());
+  // The window as it is: from the command line or the remembered settings, then as the player
+  // changes it. Only what the player changes is remembered, never a command-line choice.
+  desktop::Settings shown{
+      .fullscreen = options.fullscreen.value_or(remembered.Current().fullscreen),
+      .view = options.view.value_or(remembered.Current().view)};
+  const platform::sdl::DesktopStart start{
+      .window = {.fullscreen = shown.fullscreen, .scale = options.scale, .view = shown.view},
+      .mute = options.mute,
+      .windowChosen =
+          [&remembered, &shown](bool fullscreen, platform::ColourView view) {
+            desktop::Settings chosen = remembered.Current();
+            if (fullscreen != shown.fullscreen) chosen.fullscreen = fullscreen;
+            if (view != shown.view) chosen.view = view;
+            shown = {.fullscreen = fullscreen, .view = view};
+            Warn(remembered.Choose(chosen));
+          },
+  };
+  platform::sdl::SdlPlatform sdl(start);
+  if (!recordFile) return shell::RunProgram(sdl);
+  platform::sim::ScriptRecorder recorder(recordFile.get());
+  desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
+  return shell::RunProgram(recording);
+}

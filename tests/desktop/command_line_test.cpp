@@ -1,0 +1,92 @@
+// The desktop program's command line: each option, each wrong one, and the texts it answers with.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "desktop/command_line.h"
+
+namespace {
+
+using desktop::Options;
+using desktop::ReadCommandLine;
+using platform::ColourView;
+
+desktop::CommandLine Read(std::vector<std::string_view> arguments) {
+  return ReadCommandLine(arguments);
+}
+
+TEST(CommandLine, EachOptionSetsItsChoiceAndTheLastOfTwoWins) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    Options options;
+  } cases[] = {
+      {{}, {}},
+      {{"--fullscreen"}, {.fullscreen = true}},
+      {{"--window"}, {.fullscreen = false}},
+      {{"--window", "--fullscreen"}, {.fullscreen = true}},
+      {{"--scale", "3"}, {.scale = 3}},
+      {{"--scale=1"}, {.scale = 1}},
+      {{"--colour-blind"}, {.view = ColourView::ColourBlind}},
+      {{"--colour-blind", "--normal-colours"}, {.view = ColourView::Normal}},
+      {{"--mute"}, {.mute = true}},
+      {{"--record", "a.knobel"}, {.record = "a.knobel"}},
+      {{"--record=--force"}, {.record = "--force"}},
+      {{"--force", "--record", "a"}, {.record = "a", .force = true}},
+      {{"--fullscreen", "--colour-blind", "--scale", "2"},
+       {.fullscreen = true, .scale = 2, .view = ColourView::ColourBlind}},
+  };
+  for (const auto& c : cases) {
+    const auto line = Read(c.arguments);
+    EXPECT_FALSE(line.problem) << *line.problem;
+    EXPECT_FALSE(line.answer);
+    EXPECT_EQ(line.options, c.options) << (c.arguments.empty() ? "" : c.arguments[0]);
+  }
+}
+
+// GNU's form: the program's name, what is wrong, and where help is, on two lines.
+TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view problem;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-h"}, "unexpected argument '-h'"},
+      {{"file"}, "unexpected argument 'file'"},
+      {{"--"}, "unexpected argument '--'"},
+      {{"--scale"}, "option '--scale' needs a value"},
+      {{"--scale", "0"}, "invalid scale '0': a whole number of at least 1"},
+      {{"--scale", "-2"}, "invalid scale '-2': a whole number of at least 1"},
+      {{"--scale", "2x"}, "invalid scale '2x': a whole number of at least 1"},
+      {{"--scale", "99999999999"}, "invalid scale '99999999999': a whole number of at least 1"},
+      {{"--scale="}, "invalid scale '': a whole number of at least 1"},
+      {{"--record"}, "option '--record' needs a value"},
+      {{"--record="}, "option '--record' needs a file name"},
+      {{"--mute=yes"}, "option '--mute' takes no value"},
+      {{"--force"}, "option '--force' goes only with '--record'"},
+      {{"--bogus", "--help"}, "unknown option '--bogus'"},
+  };
+  for (const auto& c : cases) {
+    const auto line = Read(c.arguments);
+    ASSERT_TRUE(line.problem) << c.problem;
+    EXPECT_EQ(*line.problem, "bunter-knobel: " + std::string(c.problem) +
+                                 "\nTry 'bunter-knobel --help' for more information.\n");
+    EXPECT_FALSE(line.answer);
+  }
+  EXPECT_EQ(desktop::kCommandLineProblemStatus, 2);
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
+  const auto help = Read({"--mute", "--help", "--bogus"});
+  ASSERT_TRUE(help.answer);
+  EXPECT_FALSE(help.problem);
+  EXPECT_TRUE(help.answer->starts_with("Usage: bunter-knobel [OPTION]...\n"));
+  for (std::string_view option :
+       {"--fullscreen", "--window", "--scale N", "--colour-blind", "--normal-colours", "--mute",
+        "--record FILE", "--force", "--help", "--version", "bunter-knobel/settings"})
+    EXPECT_NE(help.answer->find(option), std::string::npos) << option;
+  const auto version = Read({"--version"});
+  ASSERT_TRUE(version.answer);
+  EXPECT_EQ(*version.answer, "bunter-knobel (BUNTER KNOBEL) 1.0\n");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The real program's command line: help, version and every wrong command line answer at once and
+// open nothing (no window, no sound device, no settings, no recording); a recording is made new
+// or replaced only when asked, and is there for the runner even where no display can be shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace e2e {
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kHint = "Try 'bunter-knobel --help' for more information.\n";
+
+struct Outcome {
+  std::optional<int> status;
+  std::string output, errors;
+};
+
+// The program without a display, with a sound driver that writes what it plays into a file of
+// `files` and its settings in another: what it did with them shows there.
+Outcome RunProgram(const TemporaryDirectory& files, const std::vector<std::string>& arguments) {
+  EnvironmentChanges environment = ProgramEnvironment();
+  environment.merge(EnvironmentChanges{{"DISPLAY", std::nullopt},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"SDL_VIDEODRIVER", std::nullopt},
+                                       {"SDL_AUDIODRIVER", "disk"},
+                                       {"SDL_DISKAUDIOFILE", (files.Path() / "audio.raw").string()},
+                                       {"XDG_CONFIG_HOME", (files.Path() / "config").string()}});
+  std::vector<std::string> command = {ProgramUnderTest()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildProcess program(command, environment,
+                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
+  Outcome run{program.WaitFor(10s), "", ""};
+  run.output = Contents(files.Path() / "stdout");
+  run.errors = Contents(files.Path() / "stderr");
+  return run;
+}
+
+// Nothing but the two files of the standard streams, and what the test put there.
+void ExpectNothingOpened(const TemporaryDirectory& files, const std::string& output) {
+  EXPECT_EQ(output.find("Nur für VGA-Grafik-Karte"), std::string::npos) << "the game started";
+  for (const auto& entry : fs::directory_iterator(files.Path())) {
+    const std::string name = entry.path().filename();
+    EXPECT_TRUE(name == "stdout" || name == "stderr" || name == "old.knobel") << name;
+  }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndOpenNothing) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"--version"}, {"--fullscreen", "--help"}}) {
+    TemporaryDirectory files;
+    const Outcome run = RunProgram(files, arguments);
+    EXPECT_EQ(run.status, 0) << arguments[0];
+    EXPECT_EQ(run.errors, "");
+    if (arguments.back() == "--version") {
+      EXPECT_EQ(run.output, "bunter-knobel (BUNTER KNOBEL) 1.0\n");
+    } else {
+      EXPECT_TRUE(run.output.starts_with("Usage: bunter-knobel [OPTION]...\n")) << run.output;
+      EXPECT_NE(run.output.find("  --record FILE "), std::string::npos);
+    }
+    ExpectNothingOpened(files, run.output);
+  }
+}
+
+TEST(CommandLine, AWrongCommandLineIsOneLineAndAHintOnStandardErrorWithStatus2) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'\n"},
+      {{"--scale"}, "option '--scale' needs a value\n"},
+      {{"--scale", "zwei"}, "invalid scale 'zwei': a whole number of at least 1\n"},
+      {{"--window=1"}, "option '--window' takes no value\n"},
+      {{"--force"}, "option '--force' goes only with '--record'\n"},
+      {{"extra"}, "unexpected argument 'extra'\n"},
+  };
+  for (const auto& c : cases) {
+    TemporaryDirectory files;
+    const Outcome run = RunProgram(files, c.arguments);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "bunter-knobel: " + c.line + kHint);
+    ExpectNothingOpened(files, run.output);
+  }
+}
+
+TEST(CommandLine, ARecordingNeverReplacesAFileUnlessForced) {
+  TemporaryDirectory files;
+  const fs::path old = files.Path() / "old.knobel";
+  std::ofstream(old) << "key F2\n";
+  const Outcome refused = RunProgram(files, {"--record", old.string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.output, "");
+  EXPECT_EQ(refused.errors,
+            "bunter-knobel: " + old.string() + ": File exists (give --force to replace it)\n");
+  EXPECT_EQ(Contents(old), "key F2\n");
+  ExpectNothingOpened(files, refused.output);
+
+  // Forced, the game runs where no display can be shown: the message, three seconds, the end,
+  // all of it in the recording.
+  const Outcome forced = RunProgram(files, {"--record", old.string(), "--force"});
+  EXPECT_EQ(forced.status, 0);
+  EXPECT_EQ(forced.output, "Nur für VGA-Grafik-Karte\n");
+  EXPECT_EQ(forced.errors, "");
+  const std::string recording = Contents(old);
+  EXPECT_TRUE(recording.starts_with("# BUNTER KNOBEL, a session as it was played")) << recording;
+  for (std::string_view line :
+       {"\nclock ", "\ndisplay none\n", "\nmouse none\n", "\naudio present\n",
+        "\tprint 1 1 Nur für VGA-Grafik-Karte\n", "\tend\n"})
+    EXPECT_NE(recording.find(line), std::string::npos) << line << " in " << recording;
+}
+
+}  // namespace
+}  // namespace e2e
