@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 #include "services/screen.h"
 #include "services/sound_state.h"
@@ -21,13 +22,27 @@ constexpr int kBeepWaitTicks = 8;
 
 // When each tone that has not finished yet ends, in order.
 std::deque<Cycles> toneEnds;
+// When the output last fell silent; nothing while it has never sounded.
+std::optional<Cycles> silentSince;
 
 void DropFinished(Cycles now) {
   while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
 }
 
-// A silent output starts the next tone on the next clock tick; otherwise it follows the last
-// queued tone without a gap.
+// Where a tone asked for now starts. It follows the last queued tone without a gap. An output
+// that has never sounded or has been silent for a tick or longer starts it on the next clock
+// tick; after a shorter silence it starts at once, on the 1/32 tick of tone lengths: a tone asked
+// for as the last one ends (a pause of the tone's length after it) then joins it exactly.
+Cycles NextToneStart(platform::Platform& p) {
+  if (!toneEnds.empty()) return toneEnds.back();
+  if (!silentSince || p.Now() - *silentSince >= platform::kCyclesPerTick) {
+    WaitForTick();
+    return TickCount() * platform::kCyclesPerTick;
+  }
+  const Cycles step = p.Now() / platform::kCyclesPerToneStep * platform::kCyclesPerToneStep;
+  return std::max(step, *silentSince);
+}
+
 void QueueTone(std::uint16_t divider, Cycles length) {
   platform::Platform& p = ThePlatform();
   DropFinished(p.Now());
@@ -35,20 +50,16 @@ void QueueTone(std::uint16_t divider, Cycles length) {
     p.WaitForEvent(toneEnds.front());
     DropFinished(p.Now());
   }
-  Cycles start;
-  if (toneEnds.empty()) {
-    WaitForTick();
-    start = TickCount() * platform::kCyclesPerTick;
-  } else {
-    start = toneEnds.back();
-  }
+  const Cycles start = NextToneStart(p);
   toneEnds.push_back(start + length);
+  silentSince = start + length;
   p.PlayTone({start, divider, length});
 }
 }  // namespace
 
 void ResetSound() {
   toneEnds.clear();
+  silentSince.reset();
 }
 
 long long ToneQueueEnd() {
@@ -61,7 +72,9 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
   if (!(ticks >= 0 && ticks <= kMaxTicks)) ReportError(where);
   PresentScreen();
   if (ticks == 0) {
-    ThePlatform().StopTones(ThePlatform().Now());
+    const Cycles now = ThePlatform().Now();
+    ThePlatform().StopTones(now);
+    if (silentSince) silentSince = std::min(*silentSince, now);
     toneEnds.clear();
     return;
   }

@@ -197,7 +197,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   }
 
   std::vector<Guess> codes = EasyCodes();
-  ExpectedRuns tones = {{{100, 2}}, {{300, 2}}, {{110, 2}}, {{120, 2}}, {{130, 2}}, {{140, 2}}};
+  ExpectedRuns tones = {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}};
   int row = 1;
   for (;; ++row) {
     ASSERT_LE(row, 6) << "the code was not found in six rows";
