@@ -16,6 +16,12 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
 
 void ToneSchedule::Add(const Tone& tone) {
   std::lock_guard lock(mutex_);
+  // A tone of the same pitch that follows without a gap carries on the wave: one longer tone.
+  if (!tones_.empty() && tones_.back().divider == tone.divider &&
+      tones_.back().start + tones_.back().length == tone.start) {
+    tones_.back().length += tone.length;
+    return;
+  }
   tones_.push_back(tone);
 }
 

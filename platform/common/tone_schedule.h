@@ -16,7 +16,8 @@ namespace platform {
 // their lengths exact.
 class ToneSchedule {
  public:
-  // Program thread. Tones arrive in order of their start and never overlap.
+  // Program thread. Tones arrive in order of their start and never overlap. A tone that follows
+  // the one before without a gap and at its pitch continues its wave, unbroken.
   void Add(const Tone& tone);
   // Program thread. Silences from `at` on.
   void StopAt(Cycles at);

@@ -100,11 +100,23 @@ TEST(ToneSchedule, FiveTicksLast13182Samples) {
   EXPECT_EQ(stream.Sounding(), 13182);
 }
 
-TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachStartsHigh) {
+// The lengths of the half-waves (runs of one sign) in samples [first, end).
+std::vector<std::int64_t> HalfWaves(const std::vector<std::int16_t>& samples, std::int64_t first,
+                                    std::int64_t end) {
+  std::vector<std::int64_t> lengths;
+  for (std::int64_t i = first; i < end; ++i) {
+    if (i == first || (samples[std::size_t(i)] > 0) != (samples[std::size_t(i - 1)] > 0))
+      lengths.push_back(0);
+    ++lengths.back();
+  }
+  return lengths;
+}
+
+TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachNewPitchStartsHigh) {
   Stream stream;
   Cycles at = kAnchor + 100;
   std::vector<Cycles> starts;
-  for (std::uint16_t divider : {5965, 5965, 596, 1193, 32248}) {
+  for (std::uint16_t divider : {5965, 596, 1193, 32248}) {
     starts.push_back(at);
     stream.schedule.Add({at, divider, 5 * kTick});
     at += 5 * kTick;
@@ -115,6 +127,21 @@ TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachStartsHigh) {
   EXPECT_EQ(stream.Sounding(), SampleOf(at) - SampleOf(starts.front()));
   for (Cycles start : starts)
     EXPECT_EQ(stream.samples[std::size_t(SampleOf(start))], kToneAmplitude);
+}
+
+TEST(ToneSchedule, TonesOfOnePitchBackToBackSoundAsOneUnbrokenWave) {
+  // Five hits of 2 ticks: 200 Hz has half-waves of 48000 · 5965 / 2 / 1193182 = 119.98 samples.
+  Stream stream;
+  const Cycles first = kAnchor + 100;
+  for (int i = 0; i < 5; ++i) stream.schedule.Add({first + i * 2 * kTick, 5965, 2 * kTick});
+  const Cycles end = first + 10 * kTick;
+  stream.RenderUpTo(SampleOf(end) + 2 * kBlock);
+  std::vector<std::int64_t> halves = HalfWaves(stream.samples, SampleOf(first), SampleOf(end));
+  halves.pop_back();  // the last is cut off by the end
+  ASSERT_GT(halves.size(), 200u);
+  for (std::size_t i = 0; i < halves.size(); ++i)
+    EXPECT_NEAR(halves[i], 120, 1) << "half-wave " << i;
+  EXPECT_EQ(stream.Sounding(), SampleOf(end) - SampleOf(first));
 }
 
 TEST(SquareWave, ToneStartedBeforeTheRenderedRangeSoundsItsRestInPhase) {
