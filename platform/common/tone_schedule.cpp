@@ -4,15 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/common/floor_divide.h"
 #include "platform/common/square_wave.h"
 
 namespace platform {
-
-namespace {
-std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
-  return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-}  // namespace
 
 void ToneSchedule::Add(const Tone& tone) {
   std::lock_guard lock(mutex_);
