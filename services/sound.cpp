@@ -29,28 +29,29 @@ void DropFinished(Cycles now) {
   while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
 }
 
-// Where a tone asked for now starts. It follows the last queued tone without a gap. An output
-// that has never sounded or has been silent for a tick or longer starts it on the next clock
+// Where a tone asked for at `asked` starts. It follows the last queued tone without a gap. An
+// output that has never sounded or has been silent for a tick or longer starts it on the next clock
 // tick; after a shorter silence it starts at once, on the 1/32 tick of tone lengths: a tone asked
 // for as the last one ends (a pause of the tone's length after it) then joins it exactly.
-Cycles NextToneStart(platform::Platform& p) {
+Cycles NextToneStart(Cycles asked) {
   if (!toneEnds.empty()) return toneEnds.back();
-  if (!silentSince || p.Now() - *silentSince >= platform::kCyclesPerTick) {
+  if (!silentSince || asked - *silentSince >= platform::kCyclesPerTick) {
     WaitForTick();
     return TickCount() * platform::kCyclesPerTick;
   }
-  const Cycles step = p.Now() / platform::kCyclesPerToneStep * platform::kCyclesPerToneStep;
+  const Cycles step = asked / platform::kCyclesPerToneStep * platform::kCyclesPerToneStep;
   return std::max(step, *silentSince);
 }
 
-void QueueTone(std::uint16_t divider, Cycles length) {
+// `asked` is the clock when the request came, before the screen was brought up to date.
+void QueueTone(std::uint16_t divider, Cycles length, Cycles asked) {
   platform::Platform& p = ThePlatform();
   DropFinished(p.Now());
   while (toneEnds.size() >= kToneQueueCapacity) {
     p.WaitForEvent(toneEnds.front());
     DropFinished(p.Now());
   }
-  const Cycles start = NextToneStart(p);
+  const Cycles start = NextToneStart(asked);
   toneEnds.push_back(start + length);
   silentSince = start + length;
   p.PlayTone({start, divider, length});
@@ -70,22 +71,22 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
   CheckPoint();
   if (frequency < kMinFrequency || frequency > kMaxFrequency) ReportError(where);
   if (!(ticks >= 0 && ticks <= kMaxTicks)) ReportError(where);
+  const Cycles asked = ThePlatform().Now();
   PresentScreen();
   if (ticks == 0) {
-    const Cycles now = ThePlatform().Now();
-    ThePlatform().StopTones(now);
-    if (silentSince) silentSince = std::min(*silentSince, now);
+    ThePlatform().StopTones(asked);
+    if (silentSince) silentSince = std::min(*silentSince, asked);
     toneEnds.clear();
     return;
   }
   const auto steps = std::max<Cycles>(1, Cycles(std::nearbyint(ticks * 32)));
-  QueueTone(std::uint16_t(platform::kToneClockHz / frequency),
-            steps * platform::kCyclesPerToneStep);
+  QueueTone(std::uint16_t(platform::kToneClockHz / frequency), steps * platform::kCyclesPerToneStep,
+            asked);
 }
 
 void Beep() {
   CheckPoint();
-  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep);
+  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep, ThePlatform().Now());
   for (int i = 0; i < kBeepWaitTicks; ++i) WaitForTick();
 }
 
