@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "services/screen.h"
 #include "services/sound_state.h"
@@ -29,18 +30,16 @@ void DropFinished(Cycles now) {
   while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
 }
 
-// Where a tone asked for at `asked` starts. It follows the last queued tone without a gap. An
-// output that has never sounded or has been silent for a tick or longer starts it on the next clock
-// tick; after a shorter silence it starts at once, on the 1/32 tick of tone lengths: a tone asked
-// for as the last one ends (a pause of the tone's length after it) then joins it exactly.
-Cycles NextToneStart(Cycles asked) {
-  if (!toneEnds.empty()) return toneEnds.back();
-  if (!silentSince || asked - *silentSince >= platform::kCyclesPerTick) {
-    WaitForTick();
-    return TickCount() * platform::kCyclesPerTick;
-  }
-  const Cycles step = asked / platform::kCyclesPerToneStep * platform::kCyclesPerToneStep;
-  return std::max(step, *silentSince);
+// Where a tone asked for at `asked` starts, and whether the request waits for that start. It
+// follows the last queued tone without a gap. An output that has never sounded or has been
+// silent for a tick or longer starts it on the next clock tick. After a shorter silence it is
+// appended at once, as if it had been queued: a tone asked for as the one before ends (after a
+// pause of that tone's length) joins it exactly, however late the program is by the wall clock.
+std::pair<Cycles, bool> NextToneStart(Cycles asked) {
+  if (!toneEnds.empty()) return {toneEnds.back(), false};
+  if (!silentSince || asked - *silentSince >= platform::kCyclesPerTick)
+    return {(TickCount() + 1) * platform::kCyclesPerTick, true};
+  return {*silentSince, false};
 }
 
 // `asked` is the clock when the request came, before the screen was brought up to date.
@@ -51,10 +50,13 @@ void QueueTone(std::uint16_t divider, Cycles length, Cycles asked) {
     p.WaitForEvent(toneEnds.front());
     DropFinished(p.Now());
   }
-  const Cycles start = NextToneStart(asked);
+  const auto [start, onNextTick] = NextToneStart(asked);
   toneEnds.push_back(start + length);
   silentSince = start + length;
+  // Handed over before the wait for its tick, so that a sound device has that time to open.
   p.PlayTone({start, divider, length});
+  if (onNextTick)
+    while (p.Now() < start) p.WaitForEvent(start);
 }
 }  // namespace
 

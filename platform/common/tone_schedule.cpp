@@ -17,6 +17,10 @@ void ToneSchedule::Add(const Tone& tone) {
     tones_.back().length += tone.length;
     return;
   }
+  if (tones_.empty() && SampleAt(tone.start) < renderedEnd_) {
+    anchorCycles_ = tone.start;
+    anchorSample_ = renderedEnd_;
+  }
   tones_.push_back(tone);
 }
 
@@ -43,6 +47,7 @@ void ToneSchedule::Render(std::span<std::int16_t> out, std::int64_t firstSample,
   const std::int64_t end = firstSample + std::int64_t(out.size());
   const std::int64_t block = std::int64_t(out.size());
   std::lock_guard lock(mutex_);
+  renderedEnd_ = end;
   if (firstSample == 0) {
     anchorCycles_ = tones_.empty() ? now : std::min(now, tones_.front().start);
     anchorSample_ = end + block;

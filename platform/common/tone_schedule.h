@@ -17,7 +17,9 @@ namespace platform {
 class ToneSchedule {
  public:
   // Program thread. Tones arrive in order of their start and never overlap. A tone that follows
-  // the one before without a gap and at its pitch continues its wave, unbroken.
+  // the one before without a gap and at its pitch continues its wave, unbroken. A tone that
+  // arrives after silence with its start already rendered (the program asked for it late)
+  // re-anchors the stream so that it sounds whole from the next block on.
   void Add(const Tone& tone);
   // Program thread. Silences from `at` on.
   void StopAt(Cycles at);
@@ -39,6 +41,7 @@ class ToneSchedule {
   std::deque<Tone> tones_;
   Cycles anchorCycles_ = 0;
   std::int64_t anchorSample_ = 0;
+  std::int64_t renderedEnd_ = 0;  // the first sample of the stream not rendered yet
 };
 
 }  // namespace platform

@@ -39,6 +39,17 @@ class Stream {
     }
   }
 
+  // The same, with the clock keeping pace with the stream, as on a sound card.
+  void RenderInStepUpTo(std::int64_t end) {
+    std::vector<std::int16_t> block(kBlock);
+    while (Size() < end) {
+      const Cycles now =
+          kAnchor + (Size() + 2 * kBlock - kAnchorSample) * kCyclesPerSecond / kSampleRate;
+      schedule.Render(block, Size(), now);
+      samples.insert(samples.end(), block.begin(), block.end());
+    }
+  }
+
   std::int64_t Size() const { return std::int64_t(samples.size()); }
 
   // How many of the samples [first, end) are not silent.
@@ -180,6 +191,23 @@ TEST(ToneSchedule, AfterSilenceAToneStartingNowBeginsOneBlockAfterTheBlockRender
   stream.RenderUpTo(80 * kBlock, now);
   EXPECT_EQ(stream.Sounding(40 * kBlock, 42 * kBlock), 0);
   EXPECT_NE(stream.samples[42 * kBlock], 0);
+}
+
+TEST(ToneSchedule, AToneAppendedAfterItsStartWasRenderedSoundsWholeFromTheNextBlock) {
+  // The program asked for the tone that follows the first one late, when the stream had already
+  // rendered the silence where it belongs.
+  Stream stream;
+  const Tone first{kAnchor, 5965, 2 * kTick}, late{kAnchor + 2 * kTick, 596, 5 * kTick};
+  stream.schedule.Add(first);
+  stream.RenderInStepUpTo(SampleOf(late.start) + 3 * kBlock);
+  const std::int64_t rendered = stream.Size();
+  stream.schedule.Add(late);
+  stream.RenderInStepUpTo(rendered + SampleOf(late.start + late.length) + 4 * kBlock);
+  const std::int64_t lateSamples = SampleOf(late.start + late.length) - SampleOf(late.start);
+  EXPECT_EQ(stream.Sounding(rendered, stream.Size()), lateSamples);
+  EXPECT_EQ(stream.samples[std::size_t(rendered)], kToneAmplitude);
+  EXPECT_NE(stream.samples[std::size_t(rendered + lateSamples - 1)], 0);
+  EXPECT_TRUE(stream.schedule.Empty());
 }
 
 TEST(ToneSchedule, AStreamBegunAfterItsFirstToneStartedSoundsItWholeOneBlockIn) {

@@ -43,16 +43,16 @@ TEST_F(SoundTest, ASilentOutputStartsOnTheNextTickAndQueuedTonesFollowWithoutAGa
 }
 
 // A 2-tick tone from tick 1, then silence until the next request: a tick or more of it waits for
-// the next tick, less starts at once, on the 1/32 tick it falls in.
-TEST_F(SoundTest, AfterATickOfSilenceTheNextToneWaitsForATickAndAfterLessItStartsAtOnce) {
-  constexpr platform::Cycles kTick = kCyclesPerTick, kStep = kCyclesPerToneStep;
+// the next tick, after less the tone is appended at once.
+TEST_F(SoundTest, AfterATickOfSilenceTheNextToneWaitsForATickAndAfterLessItIsAppended) {
+  constexpr platform::Cycles kTick = kCyclesPerTick;
   struct Case {
     const char* name;
     platform::Cycles silence, startAfterEnd;
   } cases[] = {{"none", 0, 0},
-               {"less than a step", 100, 0},
-               {"half a tick", kTick / 2, kTick / 2},
-               {"a cycle short of a tick", kTick - 1, kTick - kStep},
+               {"a little", 100, 0},
+               {"half a tick", kTick / 2, 0},
+               {"a cycle short of a tick", kTick - 1, 0},
                {"a tick", kTick, 2 * kTick},
                {"three ticks and a bit", 3 * kTick + 100, 4 * kTick}};
   for (const Case& c : cases) {
