@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <limits>
 #include <span>
 
@@ -28,30 +29,40 @@ ToneOutput::~ToneOutput() {
   Close();
 }
 
-bool ToneOutput::Open() {
-  if (!usable_) return false;
+// On the opening's own thread; the program thread touches none of this until it collects it.
+ToneOutput::Opened ToneOutput::Open() {
   const QuietStandardError quiet;
-  if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (subsystem_) {
-    SDL_AudioSpec want{};
-    want.freq = int(kSampleRate);
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = kBlockSamples;
-    want.callback = Fill;
-    want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  }
-  usable_ = device_ != 0;
-  if (!usable_) return false;
+  Opened opened{subsystem_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, 0};
+  if (!opened.subsystem) return opened;
+  SDL_AudioSpec want{};
+  want.freq = int(kSampleRate);
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kBlockSamples;
+  want.callback = Fill;
+  want.userdata = this;
+  opened.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (opened.device == 0) return opened;
   // A new stream, which the schedule anchors at its first block; the callback runs only from
   // the unpausing on.
   streamSample_ = 0;
-  SDL_PauseAudioDevice(device_, 0);
-  return true;
+  SDL_PauseAudioDevice(opened.device, 0);
+  return opened;
+}
+
+void ToneOutput::CollectOpening(bool wait) {
+  if (!opening_.valid()) return;
+  if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const Opened opened = opening_.get();
+  subsystem_ = opened.subsystem;
+  device_ = opened.device;
+  usable_ = device_ != 0;
+  // Nothing will play what was scheduled for a device that did not open.
+  if (!usable_) schedule_.StopAt(std::numeric_limits<Cycles>::min());
 }
 
 void ToneOutput::Close() {
+  CollectOpening(true);
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   device_ = 0;
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -70,7 +81,11 @@ void ToneOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void ToneOutput::Play(const Tone& tone) {
-  if (device_ != 0 || Open()) schedule_.Add(tone);
+  CollectOpening(false);
+  if (!usable_) return;
+  schedule_.Add(tone);
+  if (device_ == 0 && !opening_.valid())
+    opening_ = std::async(std::launch::async, [this] { return Open(); });
 }
 
 void ToneOutput::StopAt(Cycles at) {
@@ -78,6 +93,7 @@ void ToneOutput::StopAt(Cycles at) {
 }
 
 void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
+  CollectOpening(false);
   if (deviceId != device_) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
@@ -85,6 +101,8 @@ void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
 }
 
 std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
+  CollectOpening(false);
+  if (opening_.valid()) return now + kBlock;
   if (!subsystem_) return {};
   if (device_ != 0) {
     if (!schedule_.Empty()) return now + kBlock;
@@ -96,6 +114,7 @@ std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
 }
 
 void ToneOutput::Finish() {
+  CollectOpening(true);
   if (device_ != 0 && !schedule_.Empty()) {
     const Nanoseconds limit = MonotonicNow() + kFinishLimit;
     while (!schedule_.Empty() && MonotonicNow() < limit) SDL_Delay(5);

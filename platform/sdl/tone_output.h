@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <optional>
 
 #include "platform/common/tone_schedule.h"
@@ -12,8 +13,10 @@ namespace platform::sdl {
 
 // The device is open only while tones sound: an open device's thread wakes every block even
 // when it plays silence, and so does a paused one. It opens with the first tone after a
-// silence; without a device (none there, or none to be had again after one was lost) tones are
-// dropped, and the program keeps its timing, which never depends on the sound.
+// silence, on a thread of its own, so that the program (and its picture) never waits for a sound
+// server; the tones scheduled meanwhile sound once it is open, none cut. Without a device (none
+// there, or none to be had again after one was lost) tones are dropped, and the program keeps
+// its timing, which never depends on the sound.
 class ToneOutput {
  public:
   explicit ToneOutput(const CycleClock& clock) : clock_(clock) {}
@@ -34,12 +37,20 @@ class ToneOutput {
   void Finish();
 
  private:
-  bool Open();
+  // What an opening gives: whether SDL's sound system is up, and the device (0: none).
+  struct Opened {
+    bool subsystem;
+    std::uint32_t device;
+  };
+  Opened Open();
+  // Takes the result of an opening once it is there, or waits for it.
+  void CollectOpening(bool wait);
   void Close();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
+  std::future<Opened> opening_;        // valid from an opening's start until it is collected
   bool usable_ = true;                 // false once no device could be opened
   bool subsystem_ = false;             // SDL's sound system is up
   std::uint32_t device_ = 0;           // 0: no device open
