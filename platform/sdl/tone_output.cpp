@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <span>
 
@@ -13,17 +14,27 @@
 namespace platform::sdl {
 
 namespace {
-// 10 ms a block, which also paces SDL's file-writing driver in real time; the schedule's latency
-// is one block.
-constexpr Uint16 kBlockSamples = 480;
+// 5 ms a block, which also paces SDL's file-writing driver in real time. The stream runs a block
+// behind the clock, so that a tone asked for up to that late still joins the one before.
+constexpr Uint16 kBlockSamples = 240;
 constexpr Uint32 kBlockMilliseconds = Uint32(kBlockSamples * 1000 / kSampleRate);
 constexpr Nanoseconds kBlock = kBlockMilliseconds * kNanosecondsPerMillisecond;
+// 20 ms at the sound server: blocks are refilled as they play, so this is the sound's latency
+// beyond the block, and how long a loaded machine may keep the audio thread from running.
+constexpr const char* kServerBufferMilliseconds = "20";
 // Longer than any latency of a working device.
 constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
 // How long the device stays open after its last tone: the tone's last blocks are on their way to
 // the speaker until then, and a tone that follows soon needs no new device.
 constexpr Cycles kLinger = kCyclesPerSecond / 4;
 }  // namespace
+
+ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock) {
+  // SDL asks a sound server to buffer no more than one block, which a busy desktop cannot
+  // always refill in time: the sound drops out. The server's own client library takes a longer
+  // buffer from the environment; the user's setting, if any, stands.
+  setenv("PULSE_LATENCY_MSEC", kServerBufferMilliseconds, 0);
+}
 
 ToneOutput::~ToneOutput() {
   Close();

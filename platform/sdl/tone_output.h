@@ -19,7 +19,7 @@ namespace platform::sdl {
 // its timing, which never depends on the sound.
 class ToneOutput {
  public:
-  explicit ToneOutput(const CycleClock& clock) : clock_(clock) {}
+  explicit ToneOutput(const CycleClock& clock);
   ~ToneOutput();
   ToneOutput(const ToneOutput&) = delete;
   ToneOutput& operator=(const ToneOutput&) = delete;

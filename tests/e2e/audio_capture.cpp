@@ -59,10 +59,16 @@ std::vector<std::int16_t> AudioCapture::Samples() const {
 
 std::optional<std::int64_t> AudioCapture::ArrivalOf(std::int64_t sample) const {
   const std::lock_guard lock(mutex_);
-  const auto read = std::upper_bound(arrivals_.begin(), arrivals_.end(), sample,
-                                     [](std::int64_t s, const auto& a) { return s < a.first; });
-  if (read == arrivals_.end()) return {};
-  return read->second - (read->first - 1 - sample) * 1'000'000'000 / 48000;
+  // Each read that brought it or a later sample bounds when it came out: no later than the read,
+  // less the samples after it. A recorder playing at the sample rate makes the tightest bound
+  // the truest.
+  std::optional<std::int64_t> arrival;
+  for (const auto& [samples, at] : arrivals_) {
+    if (samples <= sample) continue;
+    const std::int64_t bound = at - (samples - 1 - sample) * 1'000'000'000 / 48000;
+    arrival = std::min(arrival.value_or(bound), bound);
+  }
+  return arrival;
 }
 
 }  // namespace e2e

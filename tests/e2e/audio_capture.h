@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
@@ -32,8 +32,8 @@ class AudioCapture {
   // Samples at 48,000 a second, mono, signed 16 bits: all that arrived so far.
   std::vector<std::int16_t> Samples() const;
   // When a sample came out of a recorder that writes as the sound plays, by the wall clock
-  // (CLOCK_REALTIME, in nanoseconds): the time of the read that brought it, less the samples
-  // after it in that read. Nothing for a sample that has not arrived.
+  // (CLOCK_REALTIME, in nanoseconds): the earliest that the reads from its own on allow. Nothing
+  // for a sample that has not arrived.
   std::optional<std::int64_t> ArrivalOf(std::int64_t sample) const;
 
  private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,7 +18,7 @@ constexpr std::int64_t kBlock = 512;
 constexpr Cycles kTick = kCyclesPerTick;
 
 // A stream rendered block by block, as the audio thread does. The first, silent block anchors
-// it with the clock at kAnchor, which therefore falls on sample 2·kBlock.
+// it with the clock at kAnchor, which therefore falls on sample 2·kBlock (no lead).
 class Stream {
  public:
   static constexpr Cycles kAnchor = 1000 * kTick;
@@ -30,22 +31,14 @@ class Stream {
     return kAnchorSample + (cycles - kAnchor) * kSampleRate / kCyclesPerSecond;
   }
 
-  // Renders whole blocks until sample `end` is reached, the clock standing at `now`.
-  void RenderUpTo(std::int64_t end, Cycles now = kAnchor) {
+  // Renders whole blocks until sample `end` is reached, the clock standing at `now`, or keeping
+  // pace with the stream, as on a sound card.
+  void RenderUpTo(std::int64_t end, std::optional<Cycles> now = {}) {
     std::vector<std::int16_t> block(kBlock);
     while (Size() < end) {
-      schedule.Render(block, Size(), now);
-      samples.insert(samples.end(), block.begin(), block.end());
-    }
-  }
-
-  // The same, with the clock keeping pace with the stream, as on a sound card.
-  void RenderInStepUpTo(std::int64_t end) {
-    std::vector<std::int16_t> block(kBlock);
-    while (Size() < end) {
-      const Cycles now =
-          kAnchor + (Size() + 2 * kBlock - kAnchorSample) * kCyclesPerSecond / kSampleRate;
-      schedule.Render(block, Size(), now);
+      const Cycles clock = now.value_or(kAnchor + (Size() + 2 * kBlock - kAnchorSample) *
+                                                      kCyclesPerSecond / kSampleRate);
+      schedule.Render(block, Size(), clock);
       samples.insert(samples.end(), block.begin(), block.end());
     }
   }
@@ -199,10 +192,10 @@ TEST(ToneSchedule, AToneAppendedAfterItsStartWasRenderedSoundsWholeFromTheNextBl
   Stream stream;
   const Tone first{kAnchor, 5965, 2 * kTick}, late{kAnchor + 2 * kTick, 596, 5 * kTick};
   stream.schedule.Add(first);
-  stream.RenderInStepUpTo(SampleOf(late.start) + 3 * kBlock);
+  stream.RenderUpTo(SampleOf(late.start) + 3 * kBlock);
   const std::int64_t rendered = stream.Size();
   stream.schedule.Add(late);
-  stream.RenderInStepUpTo(rendered + SampleOf(late.start + late.length) + 4 * kBlock);
+  stream.RenderUpTo(rendered + SampleOf(late.start + late.length) + 4 * kBlock);
   const std::int64_t lateSamples = SampleOf(late.start + late.length) - SampleOf(late.start);
   EXPECT_EQ(stream.Sounding(rendered, stream.Size()), lateSamples);
   EXPECT_EQ(stream.samples[std::size_t(rendered)], kToneAmplitude);
@@ -243,11 +236,10 @@ TEST(ToneSchedule, TonesApartKeepTheirExactSpacingWhileTheClockKeepsPaceWithTheS
     const Cycles jitter = (block++ % 2 == 0 ? 5 : -5) * kCyclesPerSecond / 1000;
     return kAnchor + (block - 1) * kBlock * kCyclesPerSecond / kSampleRate + jitter;
   };
-  while (stream.Size() < SampleOf(second.start) - 4 * kBlock) {
+  while (stream.Size() < SampleOf(second.start + second.length) + 2 * kBlock) {
     stream.RenderUpTo(stream.Size() + kBlock, followingClock());
     if (stream.Size() == 20 * kBlock) stream.schedule.Add(second);
   }
-  stream.RenderUpTo(SampleOf(second.start + second.length) + 2 * kBlock, followingClock());
   ASSERT_TRUE(stream.schedule.Empty());
   const auto sounding = [](std::int16_t s) { return s != 0; };
   const auto firstStart = std::find_if(stream.samples.begin(), stream.samples.end(), sounding);
