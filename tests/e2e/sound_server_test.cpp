@@ -205,7 +205,9 @@ class SoundServerRound : public WindowTest {
         tones.requests, dropouts, delays.size(), median, worst);
     // The worst and the loaded machine's figures are the benchmark's: they depend on the
     // machine and on the recorder's own path as much as on the program.
-    if (!loaded) EXPECT_LE(median, 30) << "ms from a tick to its first sample";
+    if (!loaded) {
+      EXPECT_LE(median, 30) << "ms from a tick to its first sample";
+    }
   }
 };
 
