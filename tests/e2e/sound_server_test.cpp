@@ -1,8 +1,8 @@
-// A round of the real program played through a real sound server (PulseAudio, a null sink whose
-// monitor is recorded): every tone as asked for, back to back where queued, no dropout, the hits'
-// 200 Hz wave unbroken, and each run of tones close behind its clock tick. The same under a load
-// of every core and the memory and the disk, which only `make bench` runs: it is a figure of the
-// machine as much as of the program.
+// A round of the real program played through a real sound server (PulseAudio, or PipeWire's
+// PulseAudio front end; a null sink whose monitor is recorded): every tone as asked for, back to
+// back where queued, no dropout, the hits' 200 Hz wave unbroken, and each run of tones close behind
+// its clock tick. The same under a load of every core and the memory and the disk, which only `make
+// bench` runs: it is a figure of the machine as much as of the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,15 +158,15 @@ std::vector<double> DelaysAfterTicks(const AudioCapture& capture,
   return delays;
 }
 
-class SoundServerRound : public WindowTest {
+class SoundServerRound : public WindowTest, public testing::WithParamInterface<SoundServerKind> {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    if (!PulseAudioInstalled()) GTEST_SKIP() << "PulseAudio is not installed";
+    if (!SoundServerInstalled(GetParam())) GTEST_SKIP() << "the sound server is not installed";
   }
 
   void PlayAndListen(bool loaded) {
-    SoundServer server;
+    SoundServer server(GetParam());
     EnvironmentChanges environment = server.Environment();
     environment["TZ"] = "UTC";
     GameSession game({environment, {}, false});
@@ -211,15 +211,23 @@ class SoundServerRound : public WindowTest {
   }
 };
 
-TEST_F(SoundServerRound, SoundsEveryToneWholeAndCloseBehindItsTick) {
+TEST_P(SoundServerRound, SoundsEveryToneWholeAndCloseBehindItsTick) {
   PlayAndListen(false);
 }
 
 // Run by bench/run (--gtest_also_run_disabled_tests): a loaded machine is no test of the
 // program alone, and CI's two cores would be all load.
-TEST_F(SoundServerRound, DISABLED_SoundsEveryToneWholeOnALoadedMachine) {
+TEST_P(SoundServerRound, DISABLED_SoundsEveryToneWholeOnALoadedMachine) {
   PlayAndListen(true);
 }
+
+// PipeWire's front end where it is installed (the benchmarks' packages bring it).
+INSTANTIATE_TEST_SUITE_P(Servers, SoundServerRound,
+                         testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
+                         [](const auto& info) {
+                           return info.param == SoundServerKind::PulseAudio ? "PulseAudio"
+                                                                            : "PipeWire";
+                         });
 
 }  // namespace
 }  // namespace e2e
