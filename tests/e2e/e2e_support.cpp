@@ -72,7 +72,8 @@ std::string ProgramUnderTest() {
 }
 
 EnvironmentChanges ProgramEnvironment() {
-  return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"}};
+  return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"},
+          {"TSAN_OPTIONS", "suppressions=" KNOBEL_TSAN_SUPPRESSIONS}};
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command,
