@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <span>
@@ -61,12 +60,24 @@ ToneOutput::Opened ToneOutput::Open() {
   return opened;
 }
 
+int ToneOutput::OpenOnThread(void* self) {
+  auto& output = *static_cast<ToneOutput*>(self);
+  output.opened_ = output.Open();
+  output.openerDone_.store(true, std::memory_order_release);
+  return 0;
+}
+
 void ToneOutput::CollectOpening(bool wait) {
-  if (!opening_.valid()) return;
-  if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  const Opened opened = opening_.get();
-  subsystem_ = opened.subsystem;
-  device_ = opened.device;
+  if (opener_ == nullptr) return;
+  if (!wait && !openerDone_.load(std::memory_order_acquire)) return;
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  TakeOpened();
+}
+
+void ToneOutput::TakeOpened() {
+  subsystem_ = opened_.subsystem;
+  device_ = opened_.device;
   usable_ = device_ != 0;
   // Nothing will play what was scheduled for a device that did not open.
   if (!usable_) schedule_.StopAt(std::numeric_limits<Cycles>::min());
@@ -95,8 +106,13 @@ void ToneOutput::Play(const Tone& tone) {
   CollectOpening(false);
   if (!usable_) return;
   schedule_.Add(tone);
-  if (device_ == 0 && !opening_.valid())
-    opening_ = std::async(std::launch::async, [this] { return Open(); });
+  if (device_ != 0 || opener_ != nullptr) return;
+  openerDone_ = false;
+  opener_ = SDL_CreateThread(OpenOnThread, "knobel sound", this);
+  if (opener_ != nullptr) return;
+  // No thread to be had: the program opens the device itself.
+  opened_ = Open();
+  TakeOpened();
 }
 
 void ToneOutput::StopAt(Cycles at) {
@@ -113,7 +129,7 @@ void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
 
 std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
   CollectOpening(false);
-  if (opening_.valid()) return now + kBlock;
+  if (opener_ != nullptr) return now + kBlock;
   if (!subsystem_) return {};
   if (device_ != 0) {
     if (!schedule_.Empty()) return now + kBlock;

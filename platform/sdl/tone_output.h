@@ -3,11 +3,12 @@
 
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <optional>
 
 #include "platform/common/tone_schedule.h"
 #include "platform/sdl/cycle_clock.h"
+
+struct SDL_Thread;
 
 namespace platform::sdl {
 
@@ -43,14 +44,20 @@ class ToneOutput {
     std::uint32_t device;
   };
   Opened Open();
+  static int OpenOnThread(void* self);
   // Takes the result of an opening once it is there, or waits for it.
   void CollectOpening(bool wait);
+  void TakeOpened();
   void Close();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
-  std::future<Opened> opening_;        // valid from an opening's start until it is collected
+  // From an opening's start until it is collected. An SDL thread, which frees SDL's data for the
+  // thread when it ends.
+  SDL_Thread* opener_ = nullptr;
+  Opened opened_{};  // the opener's result, once `openerDone_`
+  std::atomic<bool> openerDone_ = false;
   bool usable_ = true;                 // false once no device could be opened
   bool subsystem_ = false;             // SDL's sound system is up
   std::uint32_t device_ = 0;           // 0: no device open
