@@ -1,4 +1,4 @@
-// Pitch, length and gaps of a win's tones as the real backend plays them into a file.
+// Pitch, length, gaps and unbroken waves of the win's tones as the real backend plays them.
 // The game's own row evaluation and win sequence run on the SDL platform with SDL's disk audio
 // driver, then the recording is measured. Usage: knobel-tone-accuracy RECORDING.raw; prints one
 // result row per figure.
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "bench/game_setup.h"
-#include "bench/tone_analysis.h"
 #include "common/transfers.h"
-#include "platform/common/square_wave.h"
 #include "platform/sdl/sdl_platform.h"
 #include "round/evaluation.h"
 #include "round/guess_entry.h"
@@ -22,17 +20,9 @@
 #include "round/pieces.h"
 #include "round/secret_code.h"
 #include "services/system.h"
+#include "tools/tone_analysis.h"
 
 namespace {
-
-struct ExpectedTone {
-  int frequency;
-  double ticks;
-};
-
-// Five exact hits of 2 ticks each, then the two win tones of 5 ticks, all queued at once.
-constexpr ExpectedTone kWinTones[] = {{200, 2}, {200, 2},  {200, 2}, {200, 2},
-                                      {200, 2}, {2000, 5}, {1000, 5}};
 
 void PlayWin() {
   platform::sdl::SdlPlatform sdl;
@@ -72,44 +62,47 @@ int main(int argc, char** argv) {
   PlayWin();
 
   const std::vector<std::int16_t> samples = ReadSamples(argv[1]);
-  const std::vector<bench::HeardTone> heard = bench::FindTones(samples);
-  const double sampleRate = double(platform::kSampleRate);
+  const std::vector<tools::HeardRun> runs = tools::HeardRuns(samples);
+  // The five hits sound as one unbroken tone of 10 ticks.
+  const tools::ExpectedRuns expected = {{{200, 10}, {2000, 5}, {1000, 5}}};
   double worstPitch = 0, worstLength = 0;
-  int gaps = 0;
+  std::size_t found = 0;
   std::string pitches;
-  for (std::size_t i = 0; i < heard.size(); ++i) {
-    const bench::HeardTone& tone = heard[i];
-    const double hz = sampleRate / (2 * tone.halfPeriod);
-    const double ms = double(tone.end - tone.first) / sampleRate * 1e3;
-    std::fprintf(stderr, "tone %zu: samples %lld…%lld, %.3f Hz, %.3f ms%s\n", i + 1,
-                 (long long)tone.first, (long long)tone.end, hz, ms,
-                 tone.afterSilence ? ", after silence" : "");
-    if (!pitches.empty()) pitches += ' ';
-    pitches += std::to_string(int(std::lround(hz)));
-    if (i >= std::size(kWinTones)) continue;
-    const ExpectedTone& expected = kWinTones[i];
-    const double wantHz =
-        double(platform::kToneClockHz) / double(platform::kToneClockHz / expected.frequency);
-    const double wantMs = expected.ticks * double(platform::kCyclesPerTick) /
-                          double(platform::kCyclesPerSecond) * 1e3;
-    worstPitch = std::max(worstPitch, std::abs(hz - wantHz) / wantHz * 100);
-    worstLength = std::max(worstLength, std::abs(ms - wantMs));
-    if (i > 0 && tone.afterSilence) ++gaps;
+  for (const tools::HeardRun& run : runs) {
+    for (const tools::HeardTone& tone : run.tones) {
+      const double ms = double(tone.Samples()) / double(tools::kSamplesPerSecond) * 1e3;
+      std::fprintf(stderr, "tone %zu: samples %lld…%lld, %.3f Hz, %.3f ms, half-waves %lld…%lld\n",
+                   found + 1, (long long)tone.first, (long long)tone.end, tone.hertz, ms,
+                   (long long)tone.shortestHalf, (long long)tone.longestHalf);
+      if (!pitches.empty()) pitches += ' ';
+      pitches += std::to_string(int(std::lround(tone.hertz)));
+      if (found < expected[0].size()) {
+        const tools::RequestedTone& want = expected[0][found];
+        const double wantHz = tools::SoundingHertz(want.hertz);
+        const double wantMs =
+            tools::SamplesOfTicks(want.ticks) / double(tools::kSamplesPerSecond) * 1e3;
+        worstPitch = std::max(worstPitch, std::abs(tone.hertz - wantHz) / wantHz * 100);
+        worstLength = std::max(worstLength, std::abs(ms - wantMs));
+      }
+      ++found;
+    }
   }
-  const bool all = heard.size() == std::size(kWinTones);
-  const std::string found =
-      std::to_string(heard.size()) + " of 7 tones found (Hz: " + pitches + ")";
+  const std::string problem = tools::ToneProblem(runs, expected);
+  if (!problem.empty()) std::fprintf(stderr, "win tones: %s\n", problem.c_str());
+  const bool all = found == expected[0].size();
+  const std::size_t gaps = runs.empty() ? 0 : runs.size() - 1 + runs.front().dropouts.size();
+  const std::string tones = std::to_string(found) + " of 3 tones found (Hz: " + pitches + ")";
   std::printf(
-      "win tones via SDL disk audio: pitch, worst of 7\t%.4f %%\t≤ 0.1 %% of 1193182 ÷ "
+      "win tones via SDL disk audio: pitch, worst of 3\t%.4f %%\t≤ 0.1 %% of 1193182 ÷ "
       "k\t—\t—\t%s\t%s\n",
-      worstPitch, all && worstPitch <= 0.1 ? "yes" : "NO", found.c_str());
+      worstPitch, all && worstPitch <= 0.1 ? "yes" : "NO", tones.c_str());
   std::printf(
-      "win tones via SDL disk audio: length, worst of 7\t%.3f ms off\t≤ 1 ms\t—\t—\t%s\t"
-      "5 × 2 ticks, 2 × 5 ticks\n",
+      "win tones via SDL disk audio: length, worst of 3\t%.3f ms off\t≤ 1 ms\t—\t—\t%s\t"
+      "5 hits of 2 ticks as one tone, 2 × 5 ticks\n",
       worstLength, all && worstLength <= 1 ? "yes" : "NO");
   std::printf(
-      "win tones via SDL disk audio: gaps between the 7\t%d\tnone\t—\t—\t%s\t"
-      "a gap is a silent sample between two tones\n",
-      gaps, all && gaps == 0 ? "yes" : "NO");
+      "win tones via SDL disk audio: gaps and breaks\t%zu\tnone\t—\t—\t%s\t"
+      "a silent sample between or in tones, or a half-wave off the wave\n",
+      gaps, all && gaps == 0 && problem.empty() ? "yes" : "NO");
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "platform/vga.h"
 #include "services/input_state.h"
@@ -13,10 +14,11 @@ namespace services {
 struct ServicesState {
   ScreenState screen;
   Keyboard keyboard;
-  std::deque<platform::Cycles> toneEnds;  // when each unfinished tone ends, in order
-  int drawingScale = 4;                   // quarters of a pixel per unit
-  int drawingTurnDegrees = 0;             // counter-clockwise on the screen
-  std::uint64_t randomState = 0;          // as seeded with 0
+  std::deque<platform::Cycles> toneEnds;        // when each unfinished tone ends, in order
+  std::optional<platform::Cycles> silentSince;  // when the tones fell silent; none yet: nothing
+  int drawingScale = 4;                         // quarters of a pixel per unit
+  int drawingTurnDegrees = 0;                   // counter-clockwise on the screen
+  std::uint64_t randomState = 0;                // as seeded with 0
 };
 
 // Each service names its own part of it.

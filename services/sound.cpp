@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
+#include <utility>
 
 #include "services/screen_state.h"
 #include "services/services_state.h"
@@ -21,29 +23,39 @@ constexpr int kBeepSteps = 144;  // 4.5 ticks
 constexpr int kBeepWaitTicks = 8;
 
 std::deque<Cycles>& toneEnds = servicesState.toneEnds;
+std::optional<Cycles>& silentSince = servicesState.silentSince;
 
 void DropFinished(Cycles now) {
   while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
 }
 
-// A silent output starts the next tone on the next clock tick; otherwise it follows the last
-// queued tone without a gap.
-void QueueTone(std::uint16_t divider, Cycles length) {
+// Where a tone asked for at `asked` starts, and whether the request waits for that start. It
+// follows the last queued tone without a gap. An output that has never sounded or has been
+// silent for a tick or longer starts it on the next clock tick. After a shorter silence it is
+// appended at once, as if it had been queued: a tone asked for as the one before ends (after a
+// pause of that tone's length) joins it exactly, however late the program is by the wall clock.
+std::pair<Cycles, bool> NextToneStart(Cycles asked) {
+  if (!toneEnds.empty()) return {toneEnds.back(), false};
+  if (!silentSince || asked - *silentSince >= platform::kCyclesPerTick)
+    return {(TickCount() + 1) * platform::kCyclesPerTick, true};
+  return {*silentSince, false};
+}
+
+// `asked` is the clock when the request came, before the screen was brought up to date.
+void QueueTone(std::uint16_t divider, Cycles length, Cycles asked) {
   platform::Platform& p = ThePlatform();
   DropFinished(p.Now());
   while (toneEnds.size() >= kToneQueueCapacity) {
     Await(toneEnds.front());
     DropFinished(p.Now());
   }
-  Cycles start;
-  if (toneEnds.empty()) {
-    WaitForTick();
-    start = TickCount() * platform::kCyclesPerTick;
-  } else {
-    start = toneEnds.back();
-  }
+  const auto [start, onNextTick] = NextToneStart(asked);
   toneEnds.push_back(start + length);
+  silentSince = start + length;
+  // Handed over before the wait for its tick, so that a sound device has that time to open.
   p.PlayTone({start, divider, length});
+  if (onNextTick)
+    while (p.Now() < start) Await(start);
 }
 }  // namespace
 
@@ -55,20 +67,22 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
   CheckPoint();
   if (frequency < kMinFrequency || frequency > kMaxFrequency) ReportError(where);
   if (!(ticks >= 0 && ticks <= kMaxTicks)) ReportError(where);
+  const Cycles asked = ThePlatform().Now();
   PresentScreen();
   if (ticks == 0) {
-    ThePlatform().StopTones(ThePlatform().Now());
+    ThePlatform().StopTones(asked);
+    if (silentSince) silentSince = std::min(*silentSince, asked);
     toneEnds.clear();
     return;
   }
   const auto steps = std::max<Cycles>(1, Cycles(std::nearbyint(ticks * 32)));
-  QueueTone(std::uint16_t(platform::kToneClockHz / frequency),
-            steps * platform::kCyclesPerToneStep);
+  QueueTone(std::uint16_t(platform::kToneClockHz / frequency), steps * platform::kCyclesPerToneStep,
+            asked);
 }
 
 void Beep() {
   CheckPoint();
-  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep);
+  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep, ThePlatform().Now());
   for (int i = 0; i < kBeepWaitTicks; ++i) WaitForTick();
 }
 

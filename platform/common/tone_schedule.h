@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <span>
 
 #include "platform/platform.h"
@@ -16,7 +17,10 @@ namespace platform {
 // their lengths exact.
 class ToneSchedule {
  public:
-  // Program thread. Tones arrive in order of their start and never overlap.
+  // Program thread. Tones arrive in order of their start and never overlap. A tone that follows
+  // the one before without a gap and at its pitch continues its wave, unbroken. A tone that
+  // arrives after silence with its start already rendered (the program asked for it too late)
+  // re-anchors the stream so that it sounds whole from the next block on.
   void Add(const Tone& tone);
   // Program thread. Silences from `at` on.
   void StopAt(Cycles at);
@@ -24,11 +28,13 @@ class ToneSchedule {
 
   // Audio thread: fills `out` with stream samples [firstSample, firstSample + out.size()) and
   // forgets the tones that have sounded. `now` is the clock at this call. A stream begins at
-  // sample 0: it is anchored so that `now`, or the first tone if that started earlier (while the
-  // device was opening), falls one block after this one, and no tone is cut at its start. While
-  // nothing is scheduled, the stream is re-anchored whenever `now` would fall more than a block
-  // away from one block after this one: a tone that starts now is then never cut, and drift
-  // between the clock and the sound card does not pile up.
+  // sample 0. It is anchored so that `now`, or the first tone if that started earlier (while the
+  // device was opening), falls one block after this one: no tone is cut at its start, and a tone
+  // asked for up to a block late still joins the one before. While no tone is due and nothing can
+  // join the last sound (the stream is new or has been silent for a tick), the anchor follows the
+  // clock within half a block, so that the sound stays as close behind the clock in every stream
+  // and drift between the clock and the sound card does not pile up; otherwise it stays, and tones
+  // keep their exact spacing.
   void Render(std::span<std::int16_t> out, std::int64_t firstSample, Cycles now);
 
  private:
@@ -38,6 +44,8 @@ class ToneSchedule {
   std::deque<Tone> tones_;
   Cycles anchorCycles_ = 0;
   std::int64_t anchorSample_ = 0;
+  std::int64_t renderedEnd_ = 0;              // the first sample of the stream not rendered yet
+  std::optional<std::int64_t> lastSoundEnd_;  // where the stream last fell silent
 };
 
 }  // namespace platform

@@ -3,13 +3,9 @@
 
 #include <algorithm>
 
-namespace platform {
+#include "platform/common/floor_divide.h"
 
-namespace {
-int FloorDivide(int a, int b) {
-  return a / b - (a % b != 0 && a < 0);
-}
-}  // namespace
+namespace platform {
 
 int LargestScale(int width, int height) {
   return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <limits>
 #include <span>
 
@@ -12,11 +13,14 @@
 namespace platform::sdl {
 
 namespace {
-// 10 ms a block, which also paces SDL's file-writing driver in real time; the schedule's latency
-// is one block.
-constexpr Uint16 kBlockSamples = 480;
+// 5 ms a block, which also paces SDL's file-writing driver in real time. The stream runs a block
+// behind the clock, so that a tone asked for up to that late still joins the one before.
+constexpr Uint16 kBlockSamples = 240;
 constexpr Uint32 kBlockMilliseconds = Uint32(kBlockSamples * 1000 / kSampleRate);
 constexpr Nanoseconds kBlock = kBlockMilliseconds * kNanosecondsPerMillisecond;
+// 20 ms at the sound server: blocks are refilled as they play, so this is the sound's latency
+// beyond the block, and how long a loaded machine may keep the audio thread from running.
+constexpr const char* kServerBufferMilliseconds = "20";
 // Longer than any latency of a working device.
 constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
 // How long the device stays open after its last tone: the tone's last blocks are on their way to
@@ -24,34 +28,63 @@ constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
 constexpr Cycles kLinger = kCyclesPerSecond / 4;
 }  // namespace
 
+ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock) {
+  // SDL asks a sound server to buffer no more than one block, which a busy desktop cannot
+  // always refill in time: the sound drops out. The server's own client library takes a longer
+  // buffer from the environment; the user's setting, if any, stands.
+  setenv("PULSE_LATENCY_MSEC", kServerBufferMilliseconds, 0);
+}
+
 ToneOutput::~ToneOutput() {
   Close();
 }
 
-bool ToneOutput::Open() {
-  if (!usable_) return false;
+// On the opening's own thread; the program thread touches none of this until it collects it.
+ToneOutput::Opened ToneOutput::Open() {
   QuietLibraries();
-  if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (subsystem_) {
-    SDL_AudioSpec want{};
-    want.freq = int(kSampleRate);
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = kBlockSamples;
-    want.callback = Fill;
-    want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  }
-  usable_ = device_ != 0;
-  if (!usable_) return false;
+  Opened opened{subsystem_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, 0};
+  if (!opened.subsystem) return opened;
+  SDL_AudioSpec want{};
+  want.freq = int(kSampleRate);
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kBlockSamples;
+  want.callback = Fill;
+  want.userdata = this;
+  opened.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (opened.device == 0) return opened;
   // A new stream, which the schedule anchors at its first block; the callback runs only from
   // the unpausing on.
   streamSample_ = 0;
-  SDL_PauseAudioDevice(device_, 0);
-  return true;
+  SDL_PauseAudioDevice(opened.device, 0);
+  return opened;
+}
+
+int ToneOutput::OpenOnThread(void* self) {
+  auto& output = *static_cast<ToneOutput*>(self);
+  output.opened_ = output.Open();
+  output.openerDone_.store(true, std::memory_order_release);
+  return 0;
+}
+
+void ToneOutput::CollectOpening(bool wait) {
+  if (opener_ == nullptr) return;
+  if (!wait && !openerDone_.load(std::memory_order_acquire)) return;
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  TakeOpened();
+}
+
+void ToneOutput::TakeOpened() {
+  subsystem_ = opened_.subsystem;
+  device_ = opened_.device;
+  usable_ = device_ != 0;
+  // Nothing will play what was scheduled for a device that did not open.
+  if (!usable_) schedule_.StopAt(std::numeric_limits<Cycles>::min());
 }
 
 void ToneOutput::Close() {
+  CollectOpening(true);
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   device_ = 0;
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -70,7 +103,16 @@ void ToneOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void ToneOutput::Play(const Tone& tone) {
-  if (device_ != 0 || Open()) schedule_.Add(tone);
+  CollectOpening(false);
+  if (!usable_) return;
+  schedule_.Add(tone);
+  if (device_ != 0 || opener_ != nullptr) return;
+  openerDone_ = false;
+  opener_ = SDL_CreateThread(OpenOnThread, "knobel sound", this);
+  if (opener_ != nullptr) return;
+  // No thread to be had: the program opens the device itself.
+  opened_ = Open();
+  TakeOpened();
 }
 
 void ToneOutput::StopAt(Cycles at) {
@@ -78,6 +120,7 @@ void ToneOutput::StopAt(Cycles at) {
 }
 
 void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
+  CollectOpening(false);
   if (deviceId != device_) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
@@ -85,6 +128,8 @@ void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
 }
 
 std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
+  CollectOpening(false);
+  if (opener_ != nullptr) return now + kBlock;
   if (!subsystem_) return {};
   if (device_ != 0) {
     if (!schedule_.Empty()) return now + kBlock;
@@ -96,6 +141,7 @@ std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
 }
 
 void ToneOutput::Finish() {
+  CollectOpening(true);
   if (device_ != 0 && !schedule_.Empty()) {
     const Nanoseconds limit = MonotonicNow() + kFinishLimit;
     while (!schedule_.Empty() && MonotonicNow() < limit) SDL_Delay(5);

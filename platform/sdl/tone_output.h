@@ -8,15 +8,19 @@
 #include "platform/common/tone_schedule.h"
 #include "platform/sdl/cycle_clock.h"
 
+struct SDL_Thread;
+
 namespace platform::sdl {
 
 // The device is open only while tones sound: an open device's thread wakes every block even
 // when it plays silence, and so does a paused one. It opens with the first tone after a
-// silence; without a device (none there, or none to be had again after one was lost) tones are
-// dropped, and the program keeps its timing, which never depends on the sound.
+// silence, on a thread of its own, so that the program (and its picture) never waits for a sound
+// server; the tones scheduled meanwhile sound once it is open, none cut. Without a device (none
+// there, or none to be had again after one was lost) tones are dropped, and the program keeps
+// its timing, which never depends on the sound.
 class ToneOutput {
  public:
-  explicit ToneOutput(const CycleClock& clock) : clock_(clock) {}
+  explicit ToneOutput(const CycleClock& clock);
   ~ToneOutput();
   ToneOutput(const ToneOutput&) = delete;
   ToneOutput& operator=(const ToneOutput&) = delete;
@@ -34,12 +38,26 @@ class ToneOutput {
   void Finish();
 
  private:
-  bool Open();
+  // What an opening gives: whether SDL's sound system is up, and the device (0: none).
+  struct Opened {
+    bool subsystem;
+    std::uint32_t device;
+  };
+  Opened Open();
+  static int OpenOnThread(void* self);
+  // Takes the result of an opening once it is there, or waits for it.
+  void CollectOpening(bool wait);
+  void TakeOpened();
   void Close();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
 
   const CycleClock& clock_;
   ToneSchedule schedule_;
+  // From an opening's start until it is collected. An SDL thread, which frees SDL's data for the
+  // thread when it ends.
+  SDL_Thread* opener_ = nullptr;
+  Opened opened_{};  // the opener's result, once `openerDone_`
+  std::atomic<bool> openerDone_ = false;
   bool usable_ = true;                 // false once no device could be opened
   bool subsystem_ = false;             // SDL's sound system is up
   std::uint32_t device_ = 0;           // 0: no device open

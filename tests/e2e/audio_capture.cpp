@@ -1,7 +1,10 @@
-// What the program plays through SDL's file-writing sound driver, collected as it is written.
+// What the program plays, collected from a named pipe as it is written: by SDL's file-writing
+// sound driver or by a recorder of a sound server's monitor.
 #include "tests/e2e/audio_capture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -37,8 +40,12 @@ void AudioCapture::Drain() {
     if (poll(&ready, 1, 20) != 1) continue;
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n <= 0) continue;
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
     const std::lock_guard lock(mutex_);
     bytes_.append(buffer, std::size_t(n));
+    arrivals_.emplace_back(std::int64_t(bytes_.size() / sizeof(std::int16_t)),
+                           std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
   }
 }
 
@@ -48,6 +55,20 @@ std::vector<std::int16_t> AudioCapture::Samples() const {
   if (!samples.empty())
     std::memcpy(samples.data(), bytes_.data(), samples.size() * sizeof(std::int16_t));
   return samples;
+}
+
+std::optional<std::int64_t> AudioCapture::ArrivalOf(std::int64_t sample) const {
+  const std::lock_guard lock(mutex_);
+  // Each read that brought it or a later sample bounds when it came out: no later than the read,
+  // less the samples after it. A recorder playing at the sample rate makes the tightest bound
+  // the truest.
+  std::optional<std::int64_t> arrival;
+  for (const auto& [samples, at] : arrivals_) {
+    if (samples <= sample) continue;
+    const std::int64_t bound = at - (samples - 1 - sample) * 1'000'000'000 / 48000;
+    arrival = std::min(arrival.value_or(bound), bound);
+  }
+  return arrival;
 }
 
 }  // namespace e2e

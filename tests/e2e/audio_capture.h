@@ -1,12 +1,15 @@
-// What the program plays through SDL's file-writing sound driver, collected as it is written.
+// What the program plays, collected from a named pipe as it is written: by SDL's file-writing
+// sound driver or by a recorder of a sound server's monitor.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
@@ -25,8 +28,13 @@ class AudioCapture {
 
   // SDL_AUDIODRIVER and SDL_DISKAUDIOFILE for the program.
   EnvironmentChanges Environment() const;
+  const std::filesystem::path& Pipe() const { return pipe_; }
   // Samples at 48,000 a second, mono, signed 16 bits: all that arrived so far.
   std::vector<std::int16_t> Samples() const;
+  // When a sample came out of a recorder that writes as the sound plays, by the wall clock
+  // (CLOCK_REALTIME, in nanoseconds): the earliest that the reads from its own on allow. Nothing
+  // for a sample that has not arrived.
+  std::optional<std::int64_t> ArrivalOf(std::int64_t sample) const;
 
  private:
   void Drain();
@@ -36,6 +44,8 @@ class AudioCapture {
   int fd_ = -1;
   mutable std::mutex mutex_;
   std::string bytes_;
+  // After each read: the samples that had arrived, and when.
+  std::vector<std::pair<std::int64_t, std::int64_t>> arrivals_;
   std::atomic<bool> stopping_ = false;
   std::thread drainer_;
 };

@@ -75,6 +75,7 @@ std::string ProgramUnderTest() {
 
 EnvironmentChanges ProgramEnvironment() {
   return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"},
+          {"TSAN_OPTIONS", "suppressions=" KNOBEL_TSAN_SUPPRESSIONS},
           {"XDG_CONFIG_HOME", "/nonexistent/knobel-e2e"}};
 }
 

@@ -8,63 +8,16 @@
 #include <array>
 #include <thread>
 
+#include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
-#include "tests/e2e/tone_analysis.h"
+#include "tools/tone_analysis.h"
 
 namespace e2e {
 namespace {
 
-using Guess = std::array<int, 5>;  // game colours 1…5, field by field
+constexpr Rgb kDot{85, 255, 85};  // colour 10
 
-constexpr Rgb kWhite{255, 255, 255};  // colour 15, the prompt's and the counts'
-constexpr Rgb kPaper{0, 85, 0};       // colour 0 on the board
-constexpr Rgb kDot{85, 255, 85};      // colour 10
-
-constexpr int LeftX(int field) {
-  return 35 + 40 * (field - 1);
-}
-constexpr int GuessX(int field) {
-  return 422 + 40 * (field - 1);
-}
-constexpr int GuessY(int row) {
-  return 18 + 40 * (row - 1);
-}
-constexpr int CountsRow(int row) {
-  return (GuessY(row) + 16) / 16 + 1;
-}
-constexpr int kEntryY = 300, kSolutionY = 340, kPaletteY = 410;
 constexpr Area kLeftPanel{0, 0, 264, 480}, kGuessCompartment{414, 0, 226, 480};
-
-int Hits(const Guess& a, const Guess& b) {
-  int hits = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) hits += a[i] == b[i];
-  return hits;
-}
-
-// The easy level's codes: the five colours in every order.
-std::vector<Guess> EasyCodes() {
-  std::vector<Guess> codes;
-  Guess code = {1, 2, 3, 4, 5};
-  do codes.push_back(code);
-  while (std::next_permutation(code.begin(), code.end()));
-  return codes;
-}
-
-// On the easy level "Farbe" is always 5 for such guesses, so "Pos" tells all. The next guess is
-// the one whose worst count leaves the fewest codes, a possible code where that ties; it finds
-// every code within six rows.
-Guess NextGuess(const std::vector<Guess>& codes) {
-  Guess best{};
-  std::pair<std::size_t, bool> bestScore{SIZE_MAX, true};
-  for (const Guess& guess : EasyCodes()) {
-    std::array<std::size_t, 6> left{};
-    for (const Guess& code : codes) ++left[std::size_t(Hits(guess, code))];
-    const std::pair score{*std::max_element(left.begin(), left.end()),
-                          std::find(codes.begin(), codes.end(), guess) == codes.end()};
-    if (score < bestScore) std::tie(bestScore, best) = std::tie(score, guess);
-  }
-  return best;
-}
 
 // The first `fields` fields of the entry row hold the guess's pegs, the others are empty.
 std::string EntryRowProblem(const XwdImage& screen, const Placement& at, const Guess& guess,
@@ -100,16 +53,6 @@ std::string ClearedEntryRowProblem(const XwdImage& screen, const Placement& at, 
   return "";
 }
 
-std::string PegRowProblem(const XwdImage& screen, const Placement& at, int y,
-                          const std::array<int, 5>& xs, const Guess& guess) {
-  for (std::size_t i = 0; i < xs.size(); ++i)
-    if (const std::string problem = PieceProblem(screen, at, xs[i], y, guess[i]); !problem.empty())
-      return "field " + std::to_string(i + 1) + " at y " + std::to_string(y) + ": " + problem;
-  return "";
-}
-constexpr std::array<int, 5> kLeftXs = {LeftX(1), LeftX(2), LeftX(3), LeftX(4), LeftX(5)};
-constexpr std::array<int, 5> kGuessXs = {GuessX(1), GuessX(2), GuessX(3), GuessX(4), GuessX(5)};
-
 // A won guess row: its pegs under the win's dots, every second pixel of every second row from
 // (418, 11) on.
 std::string DottedGuessRowProblem(const XwdImage& screen, const Placement& at, int row,
@@ -139,18 +82,8 @@ std::string EmptyRowProblem(const XwdImage& screen, const Placement& at, int row
   return "";
 }
 
-// The counts of a row as the score button shows them: "Farbe 5" and "Pos" with a digit, white
-// on the board's colour 0; the digit of "Pos", if both are there.
-std::optional<int> ShownPos(const XwdImage& screen, const Placement& at, int row) {
-  if (!TextProblem(screen, at, CountsRow(row), 36, "Farbe 5", kWhite, kPaper).empty()) return {};
-  for (int pos = 0; pos < 5; ++pos)
-    if (TextProblem(screen, at, CountsRow(row), 45, "Pos " + std::to_string(pos), kWhite, kPaper)
-            .empty())
-      return pos;
-  return {};
-}
-
-std::string UniformProblem(const XwdImage& screen, const Placement& at, Area area, Rgb colour) {
+std::string UniformProblem(const XwdImage& screen, const Placement& at, Area area,
+                           platform::Rgb colour) {
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
       const auto [left, top] = at.ScreenOf(x, y);
@@ -159,13 +92,6 @@ std::string UniformProblem(const XwdImage& screen, const Placement& at, Area are
     }
   }
   return "";
-}
-
-// The guess as keys, on the main row of digits or on the keypad.
-std::string KeysOf(const Guess& guess, bool keypad) {
-  std::string keys;
-  for (int colour : guess) keys += (keypad ? " KP_" : " ") + std::to_string(colour);
-  return keys;
 }
 
 using RealRound = WindowTest;
@@ -196,7 +122,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   }
 
   std::vector<Guess> codes = EasyCodes();
-  ExpectedRuns tones = {{{100, 2}}, {{300, 2}}, {{110, 2}}, {{120, 2}}, {{130, 2}}, {{140, 2}}};
+  tools::ExpectedRuns tones = {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}};
   int row = 1;
   for (;; ++row) {
     ASSERT_LE(row, 6) << "the code was not found in six rows";
@@ -270,7 +196,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {
-    problem = ToneProblem(HeardRuns(game.Audio().Samples()), tones);
+    problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()), tones);
     if (problem.empty()) break;
   }
   EXPECT_EQ(problem, "");

@@ -87,9 +87,10 @@ TEST_F(BoardTest, TheOpeningToneRunFollowsThePausesOfTheSetUp) {
     EXPECT_EQ(tones[i].divider, dividers[i]) << i;
     EXPECT_EQ(tones[i].length, 2 * platform::kCyclesPerTick) << i;
   }
-  // Each tone of the run: drawn square, a 2-tick pause, and the next tone waits for a tick.
+  // Each tone of the run: drawn square, a 2-tick pause that ends as the tone does, and the next
+  // tone, asked for without silence, follows it back to back.
   for (std::size_t i = 2; i < 6; ++i) {
-    EXPECT_EQ(tones[i].start - tones[i - 1].start, 3 * platform::kCyclesPerTick) << i;
+    EXPECT_EQ(tones[i].start - tones[i - 1].start, 2 * platform::kCyclesPerTick) << i;
   }
 }
 

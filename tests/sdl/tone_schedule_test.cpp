@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,7 +18,7 @@ constexpr std::int64_t kBlock = 512;
 constexpr Cycles kTick = kCyclesPerTick;
 
 // A stream rendered block by block, as the audio thread does. The first, silent block anchors
-// it with the clock at kAnchor, which therefore falls on sample 2·kBlock.
+// it with the clock at kAnchor, which therefore falls on sample 2·kBlock (no lead).
 class Stream {
  public:
   static constexpr Cycles kAnchor = 1000 * kTick;
@@ -30,11 +31,14 @@ class Stream {
     return kAnchorSample + (cycles - kAnchor) * kSampleRate / kCyclesPerSecond;
   }
 
-  // Renders whole blocks until sample `end` is reached, the clock standing at `now`.
-  void RenderUpTo(std::int64_t end, Cycles now = kAnchor) {
+  // Renders whole blocks until sample `end` is reached, the clock standing at `now`, or keeping
+  // pace with the stream, as on a sound card.
+  void RenderUpTo(std::int64_t end, std::optional<Cycles> now = {}) {
     std::vector<std::int16_t> block(kBlock);
     while (Size() < end) {
-      schedule.Render(block, Size(), now);
+      const Cycles clock = now.value_or(kAnchor + (Size() + 2 * kBlock - kAnchorSample) *
+                                                      kCyclesPerSecond / kSampleRate);
+      schedule.Render(block, Size(), clock);
       samples.insert(samples.end(), block.begin(), block.end());
     }
   }
@@ -100,11 +104,23 @@ TEST(ToneSchedule, FiveTicksLast13182Samples) {
   EXPECT_EQ(stream.Sounding(), 13182);
 }
 
-TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachStartsHigh) {
+// The lengths of the half-waves (runs of one sign) in samples [first, end).
+std::vector<std::int64_t> HalfWaves(const std::vector<std::int16_t>& samples, std::int64_t first,
+                                    std::int64_t end) {
+  std::vector<std::int64_t> lengths;
+  for (std::int64_t i = first; i < end; ++i) {
+    if (i == first || (samples[std::size_t(i)] > 0) != (samples[std::size_t(i - 1)] > 0))
+      lengths.push_back(0);
+    ++lengths.back();
+  }
+  return lengths;
+}
+
+TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachNewPitchStartsHigh) {
   Stream stream;
   Cycles at = kAnchor + 100;
   std::vector<Cycles> starts;
-  for (std::uint16_t divider : {5965, 5965, 596, 1193, 32248}) {
+  for (std::uint16_t divider : {5965, 596, 1193, 32248}) {
     starts.push_back(at);
     stream.schedule.Add({at, divider, 5 * kTick});
     at += 5 * kTick;
@@ -115,6 +131,21 @@ TEST(ToneSchedule, BackToBackTonesLeaveNoGapAndEachStartsHigh) {
   EXPECT_EQ(stream.Sounding(), SampleOf(at) - SampleOf(starts.front()));
   for (Cycles start : starts)
     EXPECT_EQ(stream.samples[std::size_t(SampleOf(start))], kToneAmplitude);
+}
+
+TEST(ToneSchedule, TonesOfOnePitchBackToBackSoundAsOneUnbrokenWave) {
+  // Five hits of 2 ticks: 200 Hz has half-waves of 48000 · 5965 / 2 / 1193182 = 119.98 samples.
+  Stream stream;
+  const Cycles first = kAnchor + 100;
+  for (int i = 0; i < 5; ++i) stream.schedule.Add({first + i * 2 * kTick, 5965, 2 * kTick});
+  const Cycles end = first + 10 * kTick;
+  stream.RenderUpTo(SampleOf(end) + 2 * kBlock);
+  std::vector<std::int64_t> halves = HalfWaves(stream.samples, SampleOf(first), SampleOf(end));
+  halves.pop_back();  // the last is cut off by the end
+  ASSERT_GT(halves.size(), 200u);
+  for (std::size_t i = 0; i < halves.size(); ++i)
+    EXPECT_NEAR(halves[i], 120, 1) << "half-wave " << i;
+  EXPECT_EQ(stream.Sounding(), SampleOf(end) - SampleOf(first));
 }
 
 TEST(SquareWave, ToneStartedBeforeTheRenderedRangeSoundsItsRestInPhase) {
@@ -155,6 +186,23 @@ TEST(ToneSchedule, AfterSilenceAToneStartingNowBeginsOneBlockAfterTheBlockRender
   EXPECT_NE(stream.samples[42 * kBlock], 0);
 }
 
+TEST(ToneSchedule, AToneAppendedAfterItsStartWasRenderedSoundsWholeFromTheNextBlock) {
+  // The program asked for the tone that follows the first one late, when the stream had already
+  // rendered the silence where it belongs.
+  Stream stream;
+  const Tone first{kAnchor, 5965, 2 * kTick}, late{kAnchor + 2 * kTick, 596, 5 * kTick};
+  stream.schedule.Add(first);
+  stream.RenderUpTo(SampleOf(late.start) + 3 * kBlock);
+  const std::int64_t rendered = stream.Size();
+  stream.schedule.Add(late);
+  stream.RenderUpTo(rendered + SampleOf(late.start + late.length) + 4 * kBlock);
+  const std::int64_t lateSamples = SampleOf(late.start + late.length) - SampleOf(late.start);
+  EXPECT_EQ(stream.Sounding(rendered, stream.Size()), lateSamples);
+  EXPECT_EQ(stream.samples[std::size_t(rendered)], kToneAmplitude);
+  EXPECT_NE(stream.samples[std::size_t(rendered + lateSamples - 1)], 0);
+  EXPECT_TRUE(stream.schedule.Empty());
+}
+
 TEST(ToneSchedule, AStreamBegunAfterItsFirstToneStartedSoundsItWholeOneBlockIn) {
   // The device took 30 ms to open, so its first block is rendered after the first tone began.
   const Cycles start = kAnchor, opened = kAnchor + 30 * kCyclesPerSecond / 1000;
@@ -188,11 +236,10 @@ TEST(ToneSchedule, TonesApartKeepTheirExactSpacingWhileTheClockKeepsPaceWithTheS
     const Cycles jitter = (block++ % 2 == 0 ? 5 : -5) * kCyclesPerSecond / 1000;
     return kAnchor + (block - 1) * kBlock * kCyclesPerSecond / kSampleRate + jitter;
   };
-  while (stream.Size() < SampleOf(second.start) - 4 * kBlock) {
+  while (stream.Size() < SampleOf(second.start + second.length) + 2 * kBlock) {
     stream.RenderUpTo(stream.Size() + kBlock, followingClock());
     if (stream.Size() == 20 * kBlock) stream.schedule.Add(second);
   }
-  stream.RenderUpTo(SampleOf(second.start + second.length) + 2 * kBlock, followingClock());
   ASSERT_TRUE(stream.schedule.Empty());
   const auto sounding = [](std::int16_t s) { return s != 0; };
   const auto firstStart = std::find_if(stream.samples.begin(), stream.samples.end(), sounding);

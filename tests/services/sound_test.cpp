@@ -1,4 +1,4 @@
-// The tone queue: dividers, lengths in 1/32 ticks, start on the next tick, back-to-back tones.
+// The tone queue: dividers, lengths in 1/32 ticks, when a tone starts, back-to-back tones.
 #include <gtest/gtest.h>
 
 #include "services/sound.h"
@@ -42,11 +42,29 @@ TEST_F(SoundTest, ASilentOutputStartsOnTheNextTickAndQueuedTonesFollowWithoutAGa
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(Tone(i).start, (1 + 2 * int(i)) * kCyclesPerTick);
 }
 
-TEST_F(SoundTest, AfterSilenceTheNextToneWaitsForATickAgain) {
-  services::PlayTone(2000, 1);
-  sim->WaitForEvent(sim->Now() + 3 * kCyclesPerTick);
-  services::PlayTone(1000, 1);
-  EXPECT_EQ(Tone(1).start - Tone(0).start, 4 * kCyclesPerTick);
+// A 2-tick tone from tick 1, then silence until the next request: a tick or more of it waits for
+// the next tick, after less the tone is appended at once.
+TEST_F(SoundTest, AfterATickOfSilenceTheNextToneWaitsForATickAndAfterLessItIsAppended) {
+  constexpr platform::Cycles kTick = kCyclesPerTick;
+  struct Case {
+    const char* name;
+    platform::Cycles silence, startAfterEnd;
+  } cases[] = {{"none", 0, 0},
+               {"a little", 100, 0},
+               {"half a tick", kTick / 2, 0},
+               {"a cycle short of a tick", kTick - 1, 0},
+               {"a tick", kTick, 2 * kTick},
+               {"three ticks and a bit", 3 * kTick + 100, 4 * kTick}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    services::PlayTone(2000, 2);
+    const platform::Cycles end = sim->StartTickCycles() + Tone(0).start + Tone(0).length;
+    sim->WaitForEvent(end + c.silence);
+    services::PlayTone(1000, 1);
+    EXPECT_EQ(Tone(1).start - (Tone(0).start + Tone(0).length), c.startAfterEnd);
+    EXPECT_EQ(sim->Now(), std::max(end + c.silence, Tone(1).start + sim->StartTickCycles()));
+  }
 }
 
 TEST_F(SoundTest, AFullQueueWaitsUntilTheOldestToneHasFinished) {

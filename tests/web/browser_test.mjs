@@ -302,35 +302,64 @@ test('once its files are kept, the page reloads and plays offline', async () => 
   await page.close();
 });
 
-// The worklet's output against the runner's tones, from the tone `from` on: each tone's start
-// (from the first compared) and length within one render block, and every sample that of the
-// square wave of the tone's divider.
+// The worklet's output against the runner's tones, from the tone `from` on (the first of a run of
+// sound): each run's start (from the first compared) and length within one render block, and
+// every sample that of the square wave of its tone's divider. Tones that start where the one
+// before ends sound as one run; one of the same divider carries the wave on, one of another
+// divider starts its own within a few samples of where its length puts it.
 function compareTones(blocks, tsv, from = 0) {
-  const expected = tsv.trim().split('\n').slice(1 + from).map((line) => {
+  const expected = tsv.trim().split('\n').slice(1).map((line) => {
     const [tick, hz, ticks] = line.split('\t').map(Number);
     return {tick, divider: Math.round(1193182 / hz), ticks};
+  });
+  const groups = [];
+  expected.forEach((want, n) => {
+    const run = groups[groups.length - 1];
+    const last = run && run.tones[run.tones.length - 1];
+    if (last && Math.abs(want.tick - (last.tick + last.ticks)) < 1) run.tones.push(want);
+    else groups.push({first: n, tones: [want]});
   });
   const samples = new Map();
   for (const block of blocks) block.data.forEach((v, i) => samples.set(block.frame + i, v));
   const frames = [...samples.keys()].sort((a, b) => a - b);
-  let tones = [];
+  const runs = [];
   for (const frame of frames) {
     if (samples.get(frame) === 0) continue;
-    const last = tones[tones.length - 1];
+    const last = runs[runs.length - 1];
     if (last && last.first + last.wave.length === frame) last.wave.push(samples.get(frame));
-    else tones.push({first: frame, wave: [samples.get(frame)]});
+    else runs.push({first: frame, wave: [samples.get(frame)]});
   }
-  tones = tones.slice(from);
-  assert.equal(tones.length, expected.length, 'the number of tones');
-  expected.forEach((want, n) => {
-    const have = tones[n];
-    const start = (have.first - tones[0].first) / kSamplesPerTick;
-    assert.ok(Math.abs(start - (want.tick - expected[0].tick)) * kSamplesPerTick <= kBlock,
-        `tone ${n} starts at tick ${start}, not ${want.tick - expected[0].tick}`);
-    assert.ok(Math.abs(have.wave.length - want.ticks * kSamplesPerTick) <= kBlock,
-        `tone ${n} lasts ${have.wave.length} samples, not ${want.ticks} ticks`);
-    const halfPeriods = (k) => BigInt(k) * 2n * 1193182n / (48000n * BigInt(want.divider));
-    const wrong = have.wave.findIndex((v, k) => (v > 0) !== (halfPeriods(k) % 2n === 0n));
-    assert.equal(wrong, -1, `tone ${n} is not the square wave of divider ${want.divider}`);
+  const skip = groups.findIndex((group) => group.first === from);
+  assert.notEqual(skip, -1, `tone ${from} begins no run of sound`);
+  assert.equal(runs.length, groups.length, 'the number of runs of sound');
+  const wantStart = groups[skip].tones[0].tick;
+  groups.slice(skip).forEach((group, g) => {
+    const have = runs[skip + g];
+    const start = (have.first - runs[skip].first) / kSamplesPerTick;
+    const ticks = group.tones.reduce((sum, tone) => sum + tone.ticks, 0);
+    assert.ok(Math.abs(start - (group.tones[0].tick - wantStart)) * kSamplesPerTick <= kBlock,
+        `run ${g} starts at tick ${start}, not ${group.tones[0].tick - wantStart}`);
+    assert.ok(Math.abs(have.wave.length - ticks * kSamplesPerTick) <= kBlock,
+        `run ${g} lasts ${have.wave.length} samples, not ${ticks} ticks`);
+    let origin = 0;  // where the wave of the current divider began
+    let begin = 0;
+    group.tones.forEach((tone, t) => {
+      const end = t === group.tones.length - 1 ? have.wave.length :
+          Math.round((tone.tick - group.tones[0].tick + tone.ticks) * kSamplesPerTick);
+      const halfPeriods = (k) => BigInt(k) * 2n * 1193182n / (48000n * BigInt(tone.divider));
+      // A join falls within a few samples of where the tones' lengths put it.
+      const lo = t > 0 ? begin + 3 : begin;
+      const hi = t < group.tones.length - 1 ? end - 3 : end;
+      const fits = (o) => have.wave.slice(lo, hi).every((v, i) =>
+        (v > 0) === (halfPeriods(lo + i - o) % 2n === 0n));
+      if (t > 0 && tone.divider !== group.tones[t - 1].divider) {
+        const found = [0, -1, 1, -2, 2, -3, 3].map((d) => begin + d).find((o) => fits(o));
+        assert.notEqual(found, undefined, `tone ${group.first + t} does not begin its own wave`);
+        origin = found;
+      }
+      assert.ok(fits(origin), `tone ${group.first + t} is not the square wave of divider ` +
+          `${tone.divider}`);
+      begin = end;
+    });
   });
 }
