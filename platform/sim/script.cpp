@@ -201,6 +201,7 @@ Script ParseScript(std::string_view text) {
 
 std::string KeyName(KeyCode key) {
   std::vector<std::string> names;
+  names.reserve(kNamedKeys.size() + 1 + 10 + 12);  // the named keys, a character, KP0–9, F1–12
   for (const auto& [name, named] : kNamedKeys) names.emplace_back(name);
   // '#' would start a comment.
   if (key.character > ' ' && key.character < 127 && key.character != '#')
