@@ -4,6 +4,7 @@
 // window's last picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,23 @@ std::vector<std::pair<long long, std::string>> Rows(const std::string& table) {
     rows.emplace_back(std::stoll(line.substr(0, tab)), line.substr(tab + 1));
   }
   return rows;
+}
+
+// The session's rows against the replay's, as the same happenings in the same order. The session
+// stamps each with the clock when it happened, the replay with the time of the game's last wait:
+// where the drawing since then went past a tick's end, the session's tick is one later (a tone
+// asked for then starts on the tick after). Gives how many rows were later.
+int LaterRows(const std::string& replayTable, const std::string& sessionTable, const char* what) {
+  const auto replay = Rows(replayTable), session = Rows(sessionTable);
+  EXPECT_EQ(replay.size(), session.size()) << what << "s";
+  int later = 0;
+  for (std::size_t i = 0; i < std::min(replay.size(), session.size()); ++i) {
+    EXPECT_EQ(replay[i].second, session[i].second) << what << " " << i;
+    const long long lag = session[i].first - replay[i].first;
+    EXPECT_TRUE(lag == 0 || lag == 1) << what << " " << i << ": " << session[i].second;
+    later += lag != 0;
+  }
+  return later;
 }
 
 int Count(const std::string& text, std::string_view what) {
@@ -156,22 +174,12 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
                 (std::string(sim) + " --out " + out.string() + " " + replayFile.string()).c_str()),
             0);
 
-  // The same happenings in the same order. The session stamps each with the clock when it
-  // happened, the replay with the time of the game's last wait: where the drawing since then
-  // went past a tick's end, the session's tick is one later.
   const std::string events = Contents(out / "events.tsv");
-  const auto replay = Rows(events);
-  const auto session = Rows(NotedRows(recording, platform::sim::kEventsHeader, "# event "));
-  ASSERT_EQ(replay.size(), session.size());
-  int later = 0;
-  for (std::size_t i = 0; i < session.size(); ++i) {
-    EXPECT_EQ(replay[i].second, session[i].second) << "event " << i;
-    const long long lag = session[i].first - replay[i].first;
-    EXPECT_TRUE(lag == 0 || lag == 1) << "event " << i << ": " << session[i].second;
-    later += lag != 0;
-  }
+  const std::string sessionEvents = NotedRows(recording, platform::sim::kEventsHeader, "# event ");
+  const int later = LaterRows(events, sessionEvents, "event");
   const std::string tones = Contents(out / "tones.tsv");
-  EXPECT_EQ(tones, NotedRows(recording, platform::sim::kTonesHeader, "# tone "));
+  const int tonesLater =
+      LaterRows(tones, NotedRows(recording, platform::sim::kTonesHeader, "# tone "), "tone");
   // Nine rows of one hit each, row 1's hits, and the second round's hit.
   EXPECT_GE(Count(tones, "\t200.031\t"), 10);
   EXPECT_EQ(Count(events, "\tend\n"), 1);
@@ -180,10 +188,11 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
   EXPECT_EQ(PictureProblem(*last, at, *picture), "");
   // How the session's input came: for the record of how exact a replay is.
   std::printf(
-      "recorded: %d keys, %d moves, %d presses, %d of them while drawing; %zu events, %d a tick "
-      "later in the session; %d tones\n",
+      "recorded: %d keys, %d moves, %d presses, %d of them while drawing; %d events, %d a tick "
+      "later in the session; %d tones, %d a tick later\n",
       Count(recording, "\nkey "), Count(recording, "\nmove "), Count(recording, "\ndown"),
-      Count(recording, "# while drawing"), session.size(), later, Count(tones, "\n") - 1);
+      Count(recording, "# while drawing"), Count(sessionEvents, "\n") - 1, later,
+      Count(tones, "\n") - 1, tonesLater);
 }
 
 }  // namespace
