@@ -3,37 +3,19 @@
 // replayed must give the same tones, happenings and pictures as the scenario itself.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "desktop/recording_platform.h"
 #include "platform/sim/log_rows.h"
+#include "platform/sim/script_recorder.h"
 #include "shell/program.h"
+#include "tests/support/scenarios.h"
 #include "tools/sim_runner.h"
 
 namespace {
 namespace fs = std::filesystem;
 using platform::sim::Action;
 using platform::sim::Script;
-
-const fs::path kScenarios = "tests/scenarios";
-
-std::vector<std::string> ScenarioNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kScenarios))
-    if (fs::exists(entry.path() / "script.knobel")) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The script's run as the desktop records it: the recording's whole text.
 std::string Record(const Script& script) {
@@ -68,22 +50,11 @@ Script WithSnapshotsOf(Script replay, const Script& scenario) {
   return replay;
 }
 
-// The rows that the recording noted as comments after `prefix`, as the runner's log has them.
-std::string NotedRows(const std::string& recording, std::string_view header,
-                      std::string_view prefix) {
-  std::string rows = std::string(header) + "\n";
-  std::istringstream lines(recording);
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with(prefix) && !line.starts_with("# tone stop"))
-      rows += line.substr(prefix.size()) + "\n";
-  return rows;
-}
-
 class RecordedScenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RecordedScenario, ReplaysAsItRan) {
-  const Script scenario =
-      platform::sim::ParseScript(Read(kScenarios / GetParam() / "script.knobel"));
+  const Script scenario = platform::sim::ParseScript(
+      test_support::ReadFile(test_support::kScenarios / GetParam() / "script.knobel"));
   const tools::SimRun original = tools::RunScript(scenario);
   const std::string recording = Record(scenario);
   SCOPED_TRACE(recording);
@@ -98,9 +69,9 @@ TEST_P(RecordedScenario, ReplaysAsItRan) {
   EXPECT_EQ(events, tools::EventsTable(*original.platform));
   // What the recording noted of the session is what the replay logs.
   if (scenario.settings.audio) {
-    EXPECT_EQ(NotedRows(recording, platform::sim::kTonesHeader, "# tone "), tones);
+    EXPECT_EQ(platform::sim::NotedTones(recording), tones);
   }
-  EXPECT_EQ(NotedRows(recording, platform::sim::kEventsHeader, "# event "), events);
+  EXPECT_EQ(platform::sim::NotedEvents(recording), events);
 
   const auto& pictures = original.platform->Snapshots();
   ASSERT_EQ(replay.platform->Snapshots().size(), pictures.size());
@@ -112,7 +83,7 @@ TEST_P(RecordedScenario, ReplaysAsItRan) {
   EXPECT_EQ(replay.platform->TextScreens(), original.platform->TextScreens());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RecordedScenario, ::testing::ValuesIn(ScenarioNames()),
+INSTANTIATE_TEST_SUITE_P(All, RecordedScenario, ::testing::ValuesIn(test_support::ScenarioNames()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/sim/log_rows.h"
+#include "platform/sim/script_recorder.h"
 #include "services/cp437_text.h"
 #include "tests/e2e/game_session.h"
 
@@ -24,17 +25,6 @@ constexpr int kEntryY = 300, kPaletteY = 410;
 
 constexpr int CountsRow(int row) {
   return (18 + 40 * (row - 1) + 16) / 16 + 1;
-}
-
-// The rows that the recording noted after `prefix`, under the header of the runner's log.
-std::string NotedRows(const std::string& recording, std::string_view header,
-                      std::string_view prefix) {
-  std::string rows = std::string(header) + "\n";
-  std::istringstream lines(recording);
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with(prefix) && !line.starts_with("# tone stop"))
-      rows += line.substr(prefix.size()) + "\n";
-  return rows;
 }
 
 // The rows of an events table, without its header: tick and happening.
@@ -175,11 +165,10 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
             0);
 
   const std::string events = Contents(out / "events.tsv");
-  const std::string sessionEvents = NotedRows(recording, platform::sim::kEventsHeader, "# event ");
+  const std::string sessionEvents = platform::sim::NotedEvents(recording);
   const int later = LaterRows(events, sessionEvents, "event");
   const std::string tones = Contents(out / "tones.tsv");
-  const int tonesLater =
-      LaterRows(tones, NotedRows(recording, platform::sim::kTonesHeader, "# tone "), "tone");
+  const int tonesLater = LaterRows(tones, platform::sim::NotedTones(recording), "tone");
   // Nine rows of one hit each, row 1's hits, and the second round's hit.
   EXPECT_GE(Count(tones, "\t200.031\t"), 10);
   EXPECT_EQ(Count(events, "\tend\n"), 1);

@@ -3,39 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/golden.h"
+#include "tests/support/scenarios.h"
 #include "tools/sim_runner.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kScenarios = "tests/scenarios";
-
-std::vector<std::string> ScenarioNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kScenarios)) {
-    if (fs::exists(entry.path() / "script.knobel")) names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, GivesItsLogsAndPictures) {
-  const fs::path folder = kScenarios / GetParam();
-  const tools::SimRun run =
-      tools::RunScript(platform::sim::ParseScript(Read(folder / "script.knobel")));
+  const fs::path folder = test_support::kScenarios / GetParam();
+  const tools::SimRun run = tools::RunScript(
+      platform::sim::ParseScript(test_support::ReadFile(folder / "script.knobel")));
   test_support::ExpectMatchesGoldenText(folder / "tones.tsv", tools::TonesTable(*run.platform));
   test_support::ExpectMatchesGoldenText(folder / "events.tsv", tools::EventsTable(*run.platform));
   for (const auto& [file, display] : run.platform->Snapshots()) {
@@ -46,7 +27,7 @@ TEST_P(Scenario, GivesItsLogsAndPictures) {
     test_support::ExpectMatchesGoldenText(folder / file, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Scenario, ::testing::ValuesIn(ScenarioNames()),
+INSTANTIATE_TEST_SUITE_P(All, Scenario, ::testing::ValuesIn(test_support::ScenarioNames()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

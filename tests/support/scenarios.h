@@ -1,0 +1,18 @@
+// The scenario folders of the suite and the files in them, for the tests that run each one.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// Relative to the source tree, where the tests run.
+inline const std::filesystem::path kScenarios = "tests/scenarios";
+
+// The names of the folders that hold a script, in order.
+std::vector<std::string> ScenarioNames();
+// A file's whole contents.
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace test_support
