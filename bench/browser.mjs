@@ -8,8 +8,8 @@ import zlib from 'node:zlib';
 const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
 const {default: puppeteer} = await import(pathToFileURL(path.join(kSource,
-    'tests/web/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js')));
-const {servePage} = await import(pathToFileURL(path.join(kSource, 'tests/web/page_server.mjs')));
+    'tests/browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js')));
+const {servePage} = await import(pathToFileURL(path.join(kSource, 'tests/browser/page_server.mjs')));
 
 const row = (...cells) => console.log(cells.join('\t'));
 const verdict = (met) => (met ? 'yes' : 'NO');

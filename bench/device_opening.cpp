@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     tones.Play({start, 5965, 2 * platform::kCyclesPerTick});
     held.push_back(Milliseconds(MonotonicNow() - before));
     // The tone sounds, the device lingers and is let go, as while the program waits for input.
-    while (const auto next = tones.Rest(MonotonicNow()))
+    while (const auto next = tones.ReleaseWhenIdle(MonotonicNow()))
       std::this_thread::sleep_for(std::chrono::nanoseconds(*next - MonotonicNow()));
     const Nanoseconds opening = OpenAndClose();
     if (opening < 0) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/game_setup.h"
-#include "common/transfers.h"
+#include "common/endings.h"
 #include "platform/sdl/sdl_platform.h"
 #include "round/evaluation.h"
 #include "round/guess_entry.h"

@@ -3,7 +3,7 @@
 
 #include "common/background.h"
 #include "common/dot_field.h"
-#include "common/transfers.h"
+#include "common/endings.h"
 #include "round/solution.h"
 #include "services/drawing.h"
 #include "services/sound.h"

@@ -5,7 +5,7 @@
 
 #include "common/background.h"
 #include "common/dot_field.h"
-#include "common/transfers.h"
+#include "common/endings.h"
 #include "mouse/mouse.h"
 #include "round/geometry.h"
 #include "round/pieces.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/transfers.h"
+#include "common/endings.h"
 #include "round/secret_code.h"
 #include "services/cp437_text.h"
 #include "services/input.h"

@@ -1,7 +1,7 @@
 // The whole run of the game: start-up, then the menu entered afresh after every ending.
 #include "shell/program.h"
 
-#include "common/transfers.h"
+#include "common/endings.h"
 #include "mouse/mouse.h"
 #include "round/round_state.h"
 #include "services/system.h"

@@ -1,7 +1,7 @@
 // Start-up with the display check.
 #include "shell/start_up.h"
 
-#include "common/transfers.h"
+#include "common/endings.h"
 #include "services/cp437_text.h"
 #include "services/screen.h"
 #include "services/sound.h"

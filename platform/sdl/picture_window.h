@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/colour_view.h"
-#include "platform/common/viewport.h"
+#include "platform/shared/viewport.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pointer_cursor.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/common/error_report.h"
+#include "platform/shared/error_report.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_keys.h"
 
@@ -56,7 +56,7 @@ void SdlPlatform::WaitForEvent(Cycles deadline) {
     if (now >= until) return;
     Nanoseconds wake = until;
     if (forInput)
-      if (const auto rest = tones_.Rest(now)) wake = std::min(wake, *rest);
+      if (const auto rest = tones_.ReleaseWhenIdle(now)) wake = std::min(wake, *rest);
     if (window_)
       if (const auto frame = window_->FrameDue()) wake = std::min(wake, *frame);
     Block(wake);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/common/mouse_tracker.h"
+#include "platform/shared/mouse_tracker.h"
 #include "platform/platform.h"
 #include "platform/sdl/break_signals.h"
 #include "platform/sdl/cycle_clock.h"

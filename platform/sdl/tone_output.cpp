@@ -7,7 +7,7 @@
 #include <limits>
 #include <span>
 
-#include "platform/common/square_wave.h"
+#include "platform/shared/square_wave.h"
 #include "platform/sdl/quiet_libraries.h"
 
 namespace platform::sdl {
@@ -127,7 +127,7 @@ void ToneOutput::DeviceRemoved(std::uint32_t deviceId) {
   schedule_.StopAt(std::numeric_limits<Cycles>::min());
 }
 
-std::optional<Nanoseconds> ToneOutput::Rest(Nanoseconds now) {
+std::optional<Nanoseconds> ToneOutput::ReleaseWhenIdle(Nanoseconds now) {
   CollectOpening(false);
   if (opener_ != nullptr) return now + kBlock;
   if (!subsystem_) return {};

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/common/tone_schedule.h"
+#include "platform/shared/tone_schedule.h"
 #include "platform/sdl/cycle_clock.h"
 
 struct SDL_Thread;
@@ -33,7 +33,7 @@ class ToneOutput {
   // speaker; when to call again, or nothing when there is nothing to let go. Letting go waits
   // for SDL's sound threads (up to 100 ms for a device watcher), so the program calls this
   // only while it waits for input.
-  std::optional<Nanoseconds> Rest(Nanoseconds now);
+  std::optional<Nanoseconds> ReleaseWhenIdle(Nanoseconds now);
   // Lets the scheduled tones sound out (bounded, never stuck on a stalled device), then lets go.
   void Finish();
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/common/tone_schedule.h"
+#include "platform/shared/tone_schedule.h"
 
 namespace {
 // An audio worklet renders 128 frames at a time.

@@ -1,4 +1,4 @@
-// The page's side of the program's imports: each hands over to the page script (page/page.js).
+// The page's side of the program's imports: each hands over to the page script (browser/page/page.js).
 mergeInto(LibraryManager.library, {
   knobel_page_ms: function () {
     return performance.now();

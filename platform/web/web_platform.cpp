@@ -10,7 +10,7 @@
 
 #include "platform/code_page_437.h"
 #include "platform/colour_view.h"
-#include "platform/common/error_report.h"
+#include "platform/shared/error_report.h"
 
 // What the page gives the program; web_bridge.js implements it.
 extern "C" {

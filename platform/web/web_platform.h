@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/common/mouse_tracker.h"
+#include "platform/shared/mouse_tracker.h"
 #include "platform/platform.h"
 #include "platform/web/key_map.h"
 

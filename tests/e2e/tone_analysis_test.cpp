@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/common/square_wave.h"
+#include "platform/shared/square_wave.h"
 
 namespace tools {
 namespace {

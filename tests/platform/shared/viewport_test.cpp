@@ -1,9 +1,9 @@
 // The integer scale that fits a window or desktop, the letterbox, and mapping points both ways.
-#include "platform/common/viewport.h"
+#include "platform/shared/viewport.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 TEST(Viewport, LargestScaleFitsBothDirectionsAndIsAtLeastOne) {
@@ -83,4 +83,4 @@ TEST(Viewport, ExtentOnASurfaceIsWhatItHoldsAndNeverNegative) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

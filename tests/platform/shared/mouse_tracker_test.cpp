@@ -1,9 +1,9 @@
 // The mouse as the program sees it: quick clicks are not lost, held buttons stay down.
-#include "platform/common/mouse_tracker.h"
+#include "platform/shared/mouse_tracker.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 constexpr PicturePoint kPeg{47, 423};
@@ -61,4 +61,4 @@ TEST(MouseTracker, APressAfterALookIsShownAgain) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,6 +1,6 @@
 // The tone schedule on the sample stream: pitch, exact lengths, gapless sequences, stopping,
 // anchoring, and rendering while the program thread adds tones.
-#include "platform/common/tone_schedule.h"
+#include "platform/shared/tone_schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/common/square_wave.h"
+#include "platform/shared/square_wave.h"
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 constexpr std::int64_t kBlock = 512;
@@ -270,4 +270,4 @@ TEST(ToneSchedule, AddingWhileRenderingLosesNothing) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

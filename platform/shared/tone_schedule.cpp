@@ -1,11 +1,11 @@
 // The tones still to sound, shared between the program thread and the audio thread.
-#include "platform/common/tone_schedule.h"
+#include "platform/shared/tone_schedule.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/common/floor_divide.h"
-#include "platform/common/square_wave.h"
+#include "platform/shared/floor_divide.h"
+#include "platform/shared/square_wave.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The mouse as the program sees it, made from the window's motion and button events.
-#include "platform/common/mouse_tracker.h"
+#include "platform/shared/mouse_tracker.h"
 
 namespace platform {
 

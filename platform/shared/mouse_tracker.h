@@ -1,7 +1,7 @@
 // The mouse as the program sees it, made from the window's motion and button events.
 #pragma once
 
-#include "platform/common/viewport.h"
+#include "platform/shared/viewport.h"
 
 namespace platform {
 

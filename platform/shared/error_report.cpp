@@ -1,5 +1,5 @@
 // The one German line that reports a programming error on the terminal.
-#include "platform/common/error_report.h"
+#include "platform/shared/error_report.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The German line of the error report.
-#include "platform/common/error_report.h"
+#include "platform/shared/error_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Square waves of the tone generator's divider, rendered sample-exactly at the audio output rate.
-#include "platform/common/square_wave.h"
+#include "platform/shared/square_wave.h"
 
 #include <algorithm>
 

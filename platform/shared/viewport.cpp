@@ -1,9 +1,9 @@
 // Where the picture sits in a window: the integer scale, the letterbox, and the mapping both ways.
-#include "platform/common/viewport.h"
+#include "platform/shared/viewport.h"
 
 #include <algorithm>
 
-#include "platform/common/floor_divide.h"
+#include "platform/shared/floor_divide.h"
 
 namespace platform {
 

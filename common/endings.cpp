@@ -1,5 +1,5 @@
 // The two transfers that end an activity: into the menu afresh, and out of the program.
-#include "common/transfers.h"
+#include "common/endings.h"
 
 #include "services/screen.h"
 #include "services/system.h"
