@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "platform/colour_view.h"
-#include "platform/shared/viewport.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pointer_cursor.h"
+#include "platform/shared/viewport.h"
 
 struct SDL_Window;
 struct SDL_WindowEvent;

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/shared/error_report.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_keys.h"
+#include "platform/shared/error_report.h"
 
 namespace platform::sdl {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "platform/shared/mouse_tracker.h"
 #include "platform/platform.h"
 #include "platform/sdl/break_signals.h"
 #include "platform/sdl/cycle_clock.h"
 #include "platform/sdl/picture_window.h"
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/tone_output.h"
+#include "platform/shared/mouse_tracker.h"
 
 union SDL_Event;
 

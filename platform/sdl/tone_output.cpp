@@ -7,8 +7,8 @@
 #include <limits>
 #include <span>
 
-#include "platform/shared/square_wave.h"
 #include "platform/sdl/quiet_libraries.h"
+#include "platform/shared/square_wave.h"
 
 namespace platform::sdl {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/shared/tone_schedule.h"
 #include "platform/sdl/cycle_clock.h"
+#include "platform/shared/tone_schedule.h"
 
 struct SDL_Thread;
 

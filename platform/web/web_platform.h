@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/shared/mouse_tracker.h"
 #include "platform/platform.h"
+#include "platform/shared/mouse_tracker.h"
 #include "platform/web/key_map.h"
 
 namespace platform::web {
