@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
             shown = {.fullscreen = fullscreen, .view = view};
             Warn(remembered.Choose(chosen));
           },
+      .drawAnalysis = {},
   };
   platform::sdl::SdlPlatform sdl(start);
   if (!recordFile) return shell::RunProgram(sdl);

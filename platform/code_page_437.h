@@ -1,4 +1,4 @@
-// The character set of the screen: code page 437 byte -> Unicode code point, and UTF-8 output.
+// The character set of the screen: code page 437 byte -> Unicode code point, and UTF-8 both ways.
 #pragma once
 
 #include <array>
@@ -52,6 +52,28 @@ inline void AppendUtf8(std::string& out, char32_t c) {
 inline std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   for (unsigned char b : bytes) AppendUtf8(out, kCodePage437[b]);
+  return out;
+}
+
+// The code page 437 bytes of UTF-8 text; a character the code page lacks becomes '?'.
+inline std::string Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += length;
+    char byte = '?';
+    for (int b = 0x20; b < 0x100; ++b) {
+      if (kCodePage437[std::size_t(b)] == c) {
+        byte = char(b);
+        break;
+      }
+    }
+    out += byte;
+  }
   return out;
 }
 

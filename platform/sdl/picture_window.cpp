@@ -1,15 +1,15 @@
-// The window that shows the picture: integer scale, letterbox, frame pacing, pointer, colour view.
+// The window that shows the picture: integer scale, letterbox, frame pacing, pointer, colour view,
+// and a cover over the picture.
 #include "platform/sdl/picture_window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "platform/sdl/late_wake_ups.h"
+#include "platform/sdl/picture_drawing.h"
 #include "platform/sdl/quiet_libraries.h"
 
 namespace platform::sdl {
@@ -27,29 +27,6 @@ Nanoseconds RefreshPeriod(SDL_Window* window) {
 
 bool ShowsAPerson(std::string_view videoDriver) {
   return videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
-}
-
-// Writes the picture through the palette, as `view` shows it, into a surface of Pixel-sized
-// pixels, each picture pixel a scale × scale block; one window row is expanded, its copies are
-// memcpy'd.
-template <typename Pixel>
-void DrawPicture(SDL_Surface& surface, const Display& display, ColourView view,
-                 const Viewport& viewport) {
-  const std::array<Rgb, 16> visible = VisibleColours(display.palette, view);
-  std::array<Pixel, 16> colours;
-  for (std::size_t i = 0; i < colours.size(); ++i)
-    colours[i] = Pixel(SDL_MapRGB(surface.format, visible[i].r, visible[i].g, visible[i].b));
-  const int scale = viewport.scale;
-  const auto [columns, rows] = viewport.ExtentOn(surface.w, surface.h);
-  const std::size_t rowBytes = std::size_t(columns * scale) * sizeof(Pixel);
-  auto* origin = static_cast<std::uint8_t*>(surface.pixels) + viewport.left * int(sizeof(Pixel));
-  for (int y = 0; y < rows; ++y) {
-    std::uint8_t* first = origin + (viewport.top + y * scale) * surface.pitch;
-    auto* out = reinterpret_cast<Pixel*>(first);
-    for (int x = 0; x < columns; ++x) out = std::fill_n(out, scale, colours[display.Pixel(x, y)]);
-    for (int copy = 1; copy < scale; ++copy)
-      std::memcpy(first + copy * surface.pitch, first, rowBytes);
-  }
 }
 
 }  // namespace
@@ -140,17 +117,7 @@ void PictureWindow::Present() {
   if (surface == nullptr) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (clear_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  switch (surface->format->BytesPerPixel) {
-    case 1:
-      DrawPicture<std::uint8_t>(*surface, *display_, view_, viewport_);
-      break;
-    case 2:
-      DrawPicture<std::uint16_t>(*surface, *display_, view_, viewport_);
-      break;
-    case 4:
-      DrawPicture<std::uint32_t>(*surface, *display_, view_, viewport_);
-      break;
-  }
+  DrawPicture(*surface, *display_, cover_, view_, viewport_);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   clear_ = false;
   SDL_UpdateWindowSurface(window_.get());
@@ -173,6 +140,11 @@ bool PictureWindow::Fullscreen() const {
 
 void PictureWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void PictureWindow::Cover(const PictureCover* cover) {
+  cover_ = cover;
+  pacer_.Invalidate();
 }
 
 void PictureWindow::ToggleColourView() {

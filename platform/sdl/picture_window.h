@@ -1,4 +1,5 @@
-// The window that shows the picture: integer scale, letterbox, frame pacing, pointer, colour view.
+// The window that shows the picture: integer scale, letterbox, frame pacing, pointer, colour view,
+// and a cover over the picture.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <optional>
 
 #include "platform/colour_view.h"
+#include "platform/picture_cover.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pointer_cursor.h"
@@ -48,6 +50,9 @@ class PictureWindow {
   // Shows the picture's colours in the other view from the next frame on, also when the picture
   // stays as it is.
   void ToggleColourView();
+  // Shows `cover` over the picture from the next frame on, also when it is changed in place
+  // and Cover is called again; nothing: the picture alone. The cover must outlive its showing.
+  void Cover(const PictureCover* cover);
   bool Fullscreen() const;
   ColourView View() const { return view_; }
 
@@ -76,6 +81,7 @@ class PictureWindow {
   bool shown_ = false;
   bool clear_ = true;  // the surface is new: its bars need painting
   ColourView view_ = ColourView::Normal;
+  const PictureCover* cover_ = nullptr;
   std::optional<PointerBounds> confinement_;
 };
 

@@ -104,27 +104,14 @@ int SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       sink_->BreakRequested();
       return 1;
-    case SDL_KEYDOWN: {
-      const SDL_Keysym& key = event.key.keysym;
-      if (const WindowKey windowKey = WindowKeyOf(key.scancode, key.sym, key.mod);
-          windowKey != WindowKey::None) {
-        if (!event.key.repeat && window_) {
-          if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
-          if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
-          if (start_.windowChosen) start_.windowChosen(window_->Fullscreen(), window_->View());
-        }
-        return 0;
-      }
-      const auto code = KeyCodeOf(key.scancode, key.sym, key.mod);
-      if (!code) return 0;
-      sink_->KeyPressed(code->character, code->scanCode);
-      return 1;
-    }
+    case SDL_KEYDOWN:
+      return HandleKey(event.key);
     case SDL_MOUSEMOTION:
       mouse_.Moved(event.motion.x, event.motion.y);
       return 1;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT || !window_) return 0;
+      // A click on the analysis view is not one on the picture below it.
+      if (event.button.button != SDL_BUTTON_LEFT || !window_ || analysis_) return 0;
       mouse_.Pressed(event.button.x, event.button.y,
                      window_->PictureAt(event.button.x, event.button.y));
       return 1;
@@ -140,6 +127,46 @@ int SdlPlatform::Handle(const SDL_Event& event) {
       return 0;
   }
   return 0;
+}
+
+int SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keysym& key = event.keysym;
+  if (const WindowKey windowKey = WindowKeyOf(key.scancode, key.sym, key.mod);
+      windowKey != WindowKey::None) {
+    if (event.repeat || !window_) return 0;
+    if (windowKey == WindowKey::ToggleAnalysis) {
+      ShowAnalysis(!analysis_);
+      return 0;
+    }
+    if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
+    if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
+    if (start_.windowChosen) start_.windowChosen(window_->Fullscreen(), window_->View());
+    return 0;
+  }
+  // The analysis view holds the game's keys back by dropping them: keeping them would make the
+  // round behind the view move on by keys typed at the view once it closes. Escape closes it.
+  if (analysis_) {
+    if (key.scancode == SDL_SCANCODE_ESCAPE && !event.repeat) ShowAnalysis(false);
+    return 0;
+  }
+  const auto code = KeyCodeOf(key.scancode, key.sym, key.mod);
+  if (!code) return 0;
+  sink_->KeyPressed(code->character, code->scanCode);
+  return 1;
+}
+
+void SdlPlatform::ShowAnalysis(bool shown) {
+  if (shown && !start_.drawAnalysis) return;
+  analysis_.reset();
+  if (shown) {
+    analysis_ = std::make_unique<PictureCover>();
+    start_.drawAnalysis(*analysis_);
+  }
+  window_->Cover(analysis_.get());
+}
+
+void SdlPlatform::RedrawAnalysis() {
+  if (analysis_) ShowAnalysis(true);
 }
 
 bool SdlPlatform::IsVgaDisplay() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/picture_cover.h"
 #include "platform/platform.h"
 #include "platform/sdl/break_signals.h"
 #include "platform/sdl/cycle_clock.h"
@@ -15,6 +16,7 @@
 #include "platform/shared/mouse_tracker.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform::sdl {
 
@@ -24,6 +26,9 @@ struct DesktopStart {
   bool mute = false;  // no sound device is ever opened; the timing stays as it is with sound
   // Alt+Enter or Alt+F changed the window: its fullscreen and its colour view as they are now.
   std::function<void(bool fullscreen, ColourView view)> windowChosen;
+  // Alt+A shows the analysis view over the picture, drawn by this into a clear cover each time it
+  // is shown and at RedrawAnalysis; without it, Alt+A does nothing.
+  std::function<void(PictureCover& cover)> drawAnalysis;
 };
 
 class SdlPlatform final : public Platform {
@@ -54,6 +59,9 @@ class SdlPlatform final : public Platform {
   void ErrorReported(int number, std::string_view place) override;
   void Ended() override;
 
+  // Draws the analysis view afresh if it is shown, for what it shows has changed.
+  void RedrawAnalysis();
+
  private:
   // SDL's event queue, alive from first to last.
   struct EventQueue {
@@ -63,6 +71,8 @@ class SdlPlatform final : public Platform {
   // Hands all waiting input to the sink; the number of input events, mouse ones included.
   int DeliverInput();
   int Handle(const SDL_Event& event);
+  int HandleKey(const SDL_KeyboardEvent& event);
+  void ShowAnalysis(bool shown);
   // Sleeps until the monotonic time `until` (kForever: no limit) or until SDL has an event.
   void Block(Nanoseconds until);
 
@@ -71,7 +81,8 @@ class SdlPlatform final : public Platform {
   CycleClock clock_;
   BreakSignals breaks_;
   ToneOutput tones_;
-  std::unique_ptr<PictureWindow> window_;  // from IsVgaDisplay on, if there is a display
+  std::unique_ptr<PictureWindow> window_;   // from IsVgaDisplay on, if there is a display
+  std::unique_ptr<PictureCover> analysis_;  // while the analysis view is shown
   bool displayChecked_ = false;
   TerminalText terminal_;
   std::optional<std::uint64_t> textVersion_;  // of the text screen last written

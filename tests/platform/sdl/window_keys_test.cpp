@@ -33,12 +33,21 @@ const Case kCases[] = {
     {"F", SDL_SCANCODE_F, SDLK_f, KMOD_NONE, WindowKey::None},
     {"Shift+F", SDL_SCANCODE_F, SDLK_f, KMOD_LSHIFT, WindowKey::None},
     {"Ctrl+F", SDL_SCANCODE_F, SDLK_f, KMOD_LCTRL, WindowKey::None},
+    {"Alt+A", SDL_SCANCODE_A, SDLK_a, KMOD_LALT, WindowKey::ToggleAnalysis},
+    {"right Alt+Shift+A", SDL_SCANCODE_A, SDLK_a, KMOD_RALT | KMOD_LSHIFT,
+     WindowKey::ToggleAnalysis},
+    {"Alt+A where the layout puts A elsewhere", SDL_SCANCODE_Q, SDLK_a, KMOD_LALT,
+     WindowKey::ToggleAnalysis},
+    {"Alt at the place of A where the layout names it Q", SDL_SCANCODE_A, SDLK_q, KMOD_LALT,
+     WindowKey::None},
+    {"A", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, WindowKey::None},
+    {"Ctrl+A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, WindowKey::None},
     {"Alt+G", SDL_SCANCODE_G, SDLK_g, KMOD_LALT, WindowKey::None},
     {"Alt+F10, the trap's key", SDL_SCANCODE_F10, SDLK_F10, KMOD_LALT, WindowKey::None},
     {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, WindowKey::None},
 };
 
-TEST(WindowKeys, TakesAltEnterAndAltFAndLeavesEveryOtherKey) {
+TEST(WindowKeys, TakesAltEnterAltFAndAltAAndLeavesEveryOtherKey) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WindowKeyOf(c.scancode, c.keycode, c.mod), c.expected);
