@@ -1,7 +1,6 @@
 // The evaluation of a guess row: copy it into its row, count "Farbe" and "Pos", show them.
 #include "round/evaluation.h"
 
-#include <algorithm>
 #include <string>
 
 #include "round/geometry.h"
@@ -16,19 +15,6 @@ namespace rounds {
 
 namespace {
 using namespace services;
-
-// Each secret position counts once if its colour is anywhere in the guess.
-int ColourHits(const Code& secret, const Code& guess) {
-  return int(std::count_if(secret.begin(), secret.end(), [&](int colour) {
-    return std::find(guess.begin(), guess.end(), colour) != guess.end();
-  }));
-}
-
-int PositionHits(const Code& secret, const Code& guess) {
-  int hits = 0;
-  for (std::size_t i = 0; i < secret.size(); ++i) hits += secret[i] == guess[i];
-  return hits;
-}
 
 void OpenRow(int row) {
   for (int field = 1; field <= kFields; ++field) {
@@ -60,10 +46,6 @@ void ClearEntryRow() {
   }
 }
 }  // namespace
-
-Score ScoreGuess(const Code& secret, const Code& guess) {
-  return {ColourHits(secret, guess), PositionHits(secret, guess)};
-}
 
 Outcome EvaluateRow(int n) {
   if (n < kRows) OpenRow(n + 1);

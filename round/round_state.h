@@ -4,13 +4,11 @@
 
 #include <array>
 
+#include "round/score.h"
 #include "services/drawing.h"
 #include "services/input.h"
 
 namespace rounds {
-
-// Game colours 1 blue, 2 green, 3 yellow, 4 red, 5 magenta; 0 before the first round.
-using Code = std::array<int, 5>;
 
 // Kept when a round ends, so that a reveal from the menu shows the last round's code.
 extern Code SecretCode;
