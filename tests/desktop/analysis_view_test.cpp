@@ -1,0 +1,140 @@
+// The analysis view as the desktop draws it: golden pictures of a few finished rounds, which a
+// person has looked at, and the cells that the rounds' facts decide, checked one by one.
+#include "desktop/analysis_view.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/cover_text.h"
+#include "platform/code_page_437.h"
+#include "round/score.h"
+#include "services/font.h"
+#include "tests/support/golden.h"
+
+namespace desktop {
+namespace {
+
+using analysis::Code;
+using analysis::FinishedRound;
+using analysis::Level;
+using analysis::Outcome;
+
+// A round whose counts are the game's own for `guesses` against `code`.
+FinishedRound Round(Level level, Outcome outcome, Code code, const std::vector<Code>& guesses) {
+  FinishedRound round{"", level, outcome, code, {}};
+  for (const Code& guess : guesses) {
+    const rounds::Score score = rounds::ScoreGuess(code, guess);
+    round.rows.push_back({guess, score.colour, score.position});
+  }
+  return round;
+}
+
+const FinishedRound kEasyWin =
+    Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4},
+          {{1, 2, 3, 4, 5}, {2, 1, 4, 5, 3}, {3, 1, 5, 4, 2}, {3, 1, 5, 2, 4}});
+const FinishedRound kHardLoss = Round(Level::Hard, Outcome::Lost, {5, 5, 4, 3, 2},
+                                      {{1, 1, 2, 2, 3},
+                                       {1, 2, 3, 4, 5},
+                                       {3, 3, 3, 3, 3},
+                                       {4, 4, 4, 4, 4},
+                                       {5, 5, 5, 5, 5},
+                                       {5, 5, 4, 4, 3},
+                                       {5, 5, 3, 4, 2},
+                                       {5, 4, 4, 3, 2},
+                                       {1, 5, 4, 3, 2},
+                                       {5, 5, 4, 3, 1},
+                                       {5, 5, 4, 2, 2}});
+const FinishedRound kHardReveal =
+    Round(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
+
+std::unique_ptr<platform::Display> ViewPicture(const FinishedRound* last,
+                                               const std::vector<FinishedRound>& finished) {
+  platform::PictureCover cover;
+  DrawAnalysisView(cover, last, analysis::CountRounds(finished));
+  auto display = std::make_unique<platform::Display>();
+  display->mode = platform::Display::Mode::Graphics;
+  display->pixels = cover.pixels;
+  return display;
+}
+
+// What is wrong with cell (row, column) of `display` as showing `cp437` from there in the
+// game's font, `ink` on `paper`.
+std::string CellsProblem(const platform::Display& display, int row, int column,
+                         std::string_view cp437, CellColours colours) {
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    const services::Glyph& glyph = services::GlyphOf(static_cast<std::uint8_t>(cp437[i]));
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const bool set = (glyph[std::size_t(y)] >> (7 - x)) & 1;
+        const int px = (column + int(i)) * 8 + x, py = row * 16 + y;
+        if (display.Pixel(px, py) != (set ? colours.ink : colours.paper))
+          return "cell " + std::to_string(row) + "," + std::to_string(column + int(i)) +
+                 " is not '" + std::string(1, cp437[i]) + "' in its colours";
+      }
+    }
+  }
+  return "";
+}
+
+constexpr CellColours kText{15, 8}, kHeading{14, 8};
+
+struct Case {
+  const char* golden;
+  const FinishedRound* last;
+  std::vector<FinishedRound> finished;
+};
+
+TEST(AnalysisView, EachRoundAsItsGoldenCoveringThePictureWhole) {
+  const Case cases[] = {
+      {"analysis_view/no_round", nullptr, {}},
+      {"analysis_view/easy_win", &kEasyWin, {kHardReveal, kEasyWin}},
+      {"analysis_view/hard_loss", &kHardLoss, {kEasyWin, kHardReveal, kEasyWin, kHardLoss}},
+      {"analysis_view/hard_reveal", &kHardReveal, {kHardReveal}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    const auto picture = ViewPicture(c.last, c.finished);
+    EXPECT_EQ(
+        std::count(picture->pixels.begin(), picture->pixels.end(), platform::PictureCover::kClear),
+        0);
+    test_support::ExpectMatchesGolden(*picture, c.golden);
+    // The frame's corners, and the title set into its top line.
+    EXPECT_EQ(CellsProblem(*picture, 0, 0, "\xC9\xCD", kText), "");
+    EXPECT_EQ(CellsProblem(*picture, 29, 78, "\xCD\xBC", kText), "");
+    EXPECT_EQ(CellsProblem(*picture, 0, 34, " AUSWERTUNG ", kHeading), "");
+  }
+}
+
+TEST(AnalysisView, TheRowsCellsAreTheRoundsFacts) {
+  const auto picture = ViewPicture(&kEasyWin, {kEasyWin});
+  // The summary, with the code in its colours: 3 yellow, 1 blue, 5 magenta, 2 green, 4 red.
+  EXPECT_EQ(CellsProblem(*picture, 1, 2, "Letzte Runde: LEICHT, gewonnen, Code ", kText), "");
+  const CellColours code[] = {{8, 14}, {15, 1}, {15, 5}, {1, 2}, {15, 4}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(CellsProblem(*picture, 1, 39 + i, std::string(1, "31524"[i]), code[i]), "") << i;
+  }
+  // The note on LEICHT, broken at a blank into two lines.
+  EXPECT_EQ(CellsProblem(*picture, 2, 2, "Auf LEICHT sagt \"Farbe\" nichts", kText), "");
+  EXPECT_EQ(CellsProblem(*picture, 3, 2, "vor.", kText), "");
+  // Row 1 of the table: 12345 scores Farbe 5 and Pos 0 against 31524, which leaves 44 of the
+  // 120 orders, the derangements of the guess.
+  EXPECT_EQ(CellsProblem(*picture, 5, 2, "Reihe  Versuch  Farbe  Pos  vorher  nachher", kHeading),
+            "");
+  EXPECT_EQ(CellsProblem(*picture, 6, 2, "1", kHeading), "");
+  EXPECT_EQ(CellsProblem(*picture, 6, 18, "    5    0     120       44", kText), "");
+  // The last row: the code itself, one of the 2 codes left, and only it after it.
+  EXPECT_EQ(CellsProblem(*picture, 9, 2, "4", kHeading), "");
+  EXPECT_EQ(CellsProblem(*picture, 9, 18, "    5    5       2        1", kText), "");
+  EXPECT_EQ(CellsProblem(*picture, 10, 2, "     ", kText), "");
+  // The statistics of that one round: on LEICHT, finished, won, none lost or revealed, in row 4.
+  EXPECT_EQ(CellsProblem(*picture, 22, 2, "LEICHT", kHeading), "");
+  EXPECT_EQ(CellsProblem(*picture, 22, 9, "     1        1        0          0", kText), "");
+  EXPECT_EQ(CellsProblem(*picture, 28, 2, "SCHWER", kHeading), "");
+  EXPECT_EQ(CellsProblem(*picture, 27, 9, "0 0 0 1 0 0 0 0 0  0  0", kText), "");
+}
+
+}  // namespace
+}  // namespace desktop
