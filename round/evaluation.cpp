@@ -6,6 +6,7 @@
 #include "round/geometry.h"
 #include "round/guess_entry.h"
 #include "round/pieces.h"
+#include "round/round_report.h"
 #include "services/input.h"
 #include "services/screen.h"
 #include "services/sound.h"
@@ -58,8 +59,10 @@ Outcome EvaluateRow(int n) {
   // Colours are counted against the secret, positions against the board's copy of it; the two
   // hold the same code throughout a round.
   ColourCount = ScoreGuess(SecretCode, guess).colour;
+  const int hits = ScoreGuess(WorkingCode, guess).position;
+  NoteScoredRow(guess, {ColourCount, hits});
   PositionCount = 0;
-  for (const int hits = ScoreGuess(WorkingCode, guess).position; PositionCount < hits;) {
+  while (PositionCount < hits) {
     PlayTone(200, 2);
     ++PositionCount;
   }
