@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/analysis.h"
+#include "analysis/statistics.h"
+#include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
 #include "desktop/record_file.h"
 #include "desktop/recording_platform.h"
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
   desktop::Settings shown{
       .fullscreen = options.fullscreen.value_or(remembered.Current().fullscreen),
       .view = options.view.value_or(remembered.Current().view)};
+  // The rounds finished in this run, for the analysis view.
+  std::vector<analysis::FinishedRound> finished;
   const platform::sdl::DesktopStart start{
       .window = {.fullscreen = shown.fullscreen, .scale = options.scale, .view = shown.view},
       .mute = options.mute,
@@ -62,11 +67,19 @@ int main(int argc, char** argv) {
             shown = {.fullscreen = fullscreen, .view = view};
             Warn(remembered.Choose(chosen));
           },
-      .drawAnalysis = {},
+      .drawAnalysis =
+          [&finished](platform::PictureCover& cover) {
+            desktop::DrawAnalysisView(cover, finished.empty() ? nullptr : &finished.back(),
+                                      analysis::CountRounds(finished));
+          },
   };
   platform::sdl::SdlPlatform sdl(start);
-  if (!recordFile) return shell::RunProgram(sdl);
+  const rounds::RoundReport report = [&finished, &sdl](const rounds::PlayedRound& played) {
+    finished.push_back(analysis::FromPlayedRound(played, ""));
+    sdl.RedrawAnalysis();
+  };
+  if (!recordFile) return shell::RunProgram(sdl, report);
   platform::sim::ScriptRecorder recorder(recordFile.get());
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
-  return shell::RunProgram(recording);
+  return shell::RunProgram(recording, report);
 }

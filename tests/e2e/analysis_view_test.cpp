@@ -1,0 +1,118 @@
+// The analysis view of the real program: Alt+A shows it over the picture, before any round and
+// after a real one, in either colour view; while it shows, the game's keys are dropped; Alt+A or
+// Escape hides it; a break request still ends the program.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/statistics.h"
+#include "desktop/analysis_view.h"
+#include "round/score.h"
+#include "tests/e2e/easy_round.h"
+
+namespace e2e {
+namespace {
+
+using platform::ColourView;
+using platform::sim::IndexedImage;
+
+// The view as the desktop draws it for `finished` (the last one shown row by row), with the
+// palette that shows it: the game's own.
+IndexedImage ExpectedView(const std::vector<analysis::FinishedRound>& finished) {
+  platform::PictureCover cover;
+  desktop::DrawAnalysisView(cover, finished.empty() ? nullptr : &finished.back(),
+                            analysis::CountRounds(finished));
+  IndexedImage image{platform::kScreenWidth,
+                     platform::kScreenHeight,
+                     {cover.pixels.begin(), cover.pixels.end()},
+                     {}};
+  for (std::uint8_t value : platform::kDefaultPalette)
+    image.palette.push_back(platform::RgbOf(value));
+  return image;
+}
+
+using AnalysisView = WindowTest;
+
+TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
+  GameSession game;
+  const Placement at = game.OpeningPlacement();
+  auto await = [&](const IndexedImage& picture, ColourView view = ColourView::Normal,
+                   Clock::duration limit = 5s) {
+    return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, picture, view); },
+                      limit);
+  };
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(await(Golden("menu/menu.png")), "");
+
+  // Before any round the view says so; Escape hides it, and the program, which Escape at the
+  // menu would end, goes on.
+  ASSERT_TRUE(game.Keys("alt+a"));
+  EXPECT_EQ(await(Golden("../analysis_view/no_round.png")), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  ASSERT_EQ(await(Golden("menu/menu.png")), "");
+
+  // A real round on LEICHT, by keys, played to its win.
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(await(Golden("easy_round/board.png")), "");
+  analysis::FinishedRound round{"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}};
+  std::vector<Guess> codes = EasyCodes();
+  Guess guess = {1, 2, 3, 4, 5};
+  for (int row = 1;; ++row) {
+    ASSERT_LE(row, 6) << "the code was not found in six rows";
+    SCOPED_TRACE("row " + std::to_string(row));
+    ASSERT_TRUE(game.Keys(KeysOf(guess, false)));
+    std::optional<int> pos;
+    ASSERT_EQ(game.Await(
+                  [&](const XwdImage& s) -> std::string {
+                    if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) {
+                      pos = 5;
+                      return "";
+                    }
+                    pos = ShownPos(s, at, row);
+                    return pos ? "" : "no counts";
+                  },
+                  10s),
+              "");
+    round.rows.push_back({guess, 5, *pos});
+    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
+    if (*pos == 5) break;
+    // The next row is open once the entry row is empty again.
+    ASSERT_EQ(game.Await([&](const XwdImage& s) {
+      return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
+    }),
+              "");
+    guess = NextGuess(codes);
+  }
+  round.code = guess;
+  for (const auto& row : round.rows)
+    ASSERT_EQ(rounds::ScoreGuess(round.code, row.guess).colour, row.farbe);
+  ASSERT_EQ(await(Golden("menu/menu.png"), ColourView::Normal, 8s), "");
+
+  // The view of that round, in either colour view; Alt+A hides it.
+  ASSERT_TRUE(game.Keys("alt+a"));
+  const IndexedImage view = ExpectedView({round});
+  EXPECT_EQ(await(view), "");
+  ASSERT_TRUE(game.Keys("alt+f"));
+  EXPECT_EQ(await(view, ColourView::ColourBlind), "");
+  ASSERT_TRUE(game.Keys("alt+f alt+a"));
+  ASSERT_EQ(await(Golden("menu/menu.png")), "");
+
+  // On the board of the next round the view drops the game's keys: no colour reaches field 1,
+  // and the Escape that hides the view does not end the program, as it would at field 1.
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(await(Golden("easy_round/board.png")), "");
+  ASSERT_TRUE(game.Keys("alt+a 1 2 KP_3 F10 space"));
+  EXPECT_EQ(await(view), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(await(Golden("easy_round/board.png")), "");
+
+  // A break request ends the program while the view shows.
+  ASSERT_TRUE(game.Keys("alt+a"));
+  EXPECT_EQ(await(view), "");
+  game.Program().Signal(SIGTERM);
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  EXPECT_EQ(game.Output(), "");
+}
+
+}  // namespace
+}  // namespace e2e
