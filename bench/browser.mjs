@@ -20,7 +20,8 @@ const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(kPage, file)), {level: 9}).length;
 const wasm = gzipped('knobel.wasm');
 const js = gzipped('knobel.js');
-const rest = ['knobel-tones.wasm', 'tone_worklet.js', 'page.js', 'page.css', 'index.html']
+const rest = fs.readdirSync(kPage)
+    .filter((file) => /\.(js|css|html)$|^knobel-tones\.wasm$/.test(file) && file !== 'knobel.js')
     .reduce((sum, file) => sum + gzipped(file), 0);
 row('browser: .wasm + .js gzipped', `${((wasm + js) / 1000).toFixed(1)} KB`, '≤ 80 KB', '—', '—',
     verdict(wasm + js <= 80000),

@@ -148,7 +148,7 @@ test('clicks on the pegs fill the fields, and the tones match the headless runne
   assert.equal(await cursor(), 'none');
   // A key that leads nowhere starts the sound, so that the round's tones all find it running.
   await page.keyboard.press('Shift');
-  await page.waitForFunction(() => Knobel.node !== null);
+  await page.waitForFunction(() => Knobel.sound.node !== null);
   await page.keyboard.press('F2');
   await expectPicture(page, 'easy_round/board.png');
   assert.equal(await cursor(), 'default');
@@ -160,7 +160,7 @@ test('clicks on the pegs fill the fields, and the tones match the headless runne
     await new Promise((wait) => setTimeout(wait, 200));
   }
   await expectPicture(page, 'clicks_on_pegs/four_fields.png');
-  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+  const recorded = await page.evaluate(() => Knobel.sound.recorded.map((b) => ({frame: b.frame,
     data: Array.from(b.data)})));
   compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
       'utf8'));
@@ -172,7 +172,7 @@ test('a sleep that ends far too late, as in a hidden page, neither skips nor bur
   const page = await open('record-tones');
   await expectPicture(page, 'menu/menu.png');
   await page.keyboard.press('Shift');
-  await page.waitForFunction(() => Knobel.node !== null);
+  await page.waitForFunction(() => Knobel.sound.node !== null);
   await page.keyboard.press('F2');
   // The page stands still for 1.5 s within the opening's pauses, after the first tone.
   await page.evaluate(() => new Promise((done) => setTimeout(() => {
@@ -182,7 +182,7 @@ test('a sleep that ends far too late, as in a hidden page, neither skips nor bur
   }, 250)));
   await expectPicture(page, 'easy_round/board.png');
   await new Promise((wait) => setTimeout(wait, 500));
-  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+  const recorded = await page.evaluate(() => Knobel.sound.recorded.map((b) => ({frame: b.frame,
     data: Array.from(b.data)})));
   // The tones after the stop keep their places among themselves.
   compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
@@ -265,7 +265,7 @@ test('once its files are kept, the page reloads and plays offline', async () => 
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     const cache = await caches.open('bunter-knobel');
-    while ((await cache.keys()).length < 11) await new Promise((wait) => setTimeout(wait, 50));
+    while ((await cache.keys()).length < 16) await new Promise((wait) => setTimeout(wait, 50));
   });
   await expectPicture(page, 'menu/menu.png');
   const golden = await page.evaluate(async () =>
