@@ -43,4 +43,20 @@ Statistics CountRounds(std::span<const FinishedRound> rounds) {
   return statistics;
 }
 
+Statistics Sum(const Statistics& a, const Statistics& b) {
+  Statistics sum;
+  for (const Level level : {Level::Easy, Level::Hard}) {
+    LevelStatistics& s = level == Level::Easy ? sum.easy : sum.hard;
+    const LevelStatistics &x = a.Of(level), &y = b.Of(level);
+    s.finished = x.finished + y.finished;
+    s.won = x.won + y.won;
+    s.lost = x.lost + y.lost;
+    s.revealed = x.revealed + y.revealed;
+    for (std::size_t i = 0; i < s.winsInRow.size(); ++i)
+      s.winsInRow[i] = x.winsInRow[i] + y.winsInRow[i];
+    SumUpWins(s);
+  }
+  return sum;
+}
+
 }  // namespace analysis

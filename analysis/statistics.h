@@ -26,4 +26,7 @@ struct Statistics {
 
 Statistics CountRounds(std::span<const FinishedRound> rounds);
 
+// The statistics of two sets of rounds together.
+Statistics Sum(const Statistics& a, const Statistics& b);
+
 }  // namespace analysis

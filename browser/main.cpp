@@ -1,12 +1,56 @@
-// BUNTER KNOBEL in a browser page: the game on the page's platform, and the page's way in.
+// BUNTER KNOBEL in a browser page: the game on the page's platform, the page's way in, and the
+// history of finished rounds that the page keeps.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "browser/analysis_json.h"
+#include "browser/history_store.h"
 #include "platform/web/web_platform.h"
 #include "shell/program.h"
 
-namespace {
-platform::web::WebPlatform* thePlatform = nullptr;
+// What the page gives the program beside the platform's imports; history_bridge.js implements
+// them.
+extern "C" {
+char* knobel_page_stored(const char* name);  // the text kept under `name`, "" for none; malloc'd
+void knobel_page_store(const char* name, const char* text);
 }
+
+namespace {
+
+platform::web::WebPlatform* thePlatform = nullptr;
+
+std::string Stored(const char* name) {
+  const std::unique_ptr<char, decltype(&std::free)> text(knobel_page_stored(name), &std::free);
+  return text ? text.get() : "";
+}
+
+// The page's history as it is now: another tab of the page may have added to it.
+browser::History StoredHistory() {
+  return browser::History({Stored("history"), Stored("history-sums")});
+}
+
+std::string LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
+  return text;
+}
+
+void KeepInHistory(const rounds::PlayedRound& played) {
+  browser::History history = StoredHistory();
+  history.Add(analysis::FromPlayedRound(played, LocalTimeNow()));
+  const browser::StoredHistory stored = history.Stored();
+  knobel_page_store("history", stored.lines.c_str());
+  knobel_page_store("history-sums", stored.sums.c_str());
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -22,12 +66,25 @@ EMSCRIPTEN_KEEPALIVE void knobel_pointer(int kind, int x, int y) {
   if (thePlatform) thePlatform->Pointer(platform::web::WebPlatform::PointerKind(kind), x, y);
 }
 
+// While the analysis panel is open, the game's keys are dropped.
+EMSCRIPTEN_KEEPALIVE void knobel_hold_keys(bool held) {
+  if (thePlatform) thePlatform->HoldKeys(held);
+}
+
+// What the analysis panel shows, as JSON; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* knobel_analysis_json() {
+  static std::string json;
+  const browser::History history = StoredHistory();
+  json = browser::AnalysisJson(history.Last(), history.Totals());
+  return json.c_str();
+}
+
 }  // extern "C"
 
 int main() {
   platform::web::WebPlatform platform;
   thePlatform = &platform;
-  const int status = shell::RunProgram(platform);
+  const int status = shell::RunProgram(platform, KeepInHistory);
   thePlatform = nullptr;
   return status;
 }

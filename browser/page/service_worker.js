@@ -2,7 +2,7 @@
 // refreshes the copy, and the copy answers when the network does not.
 const kCache = 'bunter-knobel';
 const kFiles = ['./', 'index.html', 'page.css', 'page.js', 'picture.js', 'sound.js', 'input.js',
-  'controls.js', 'offline.js', 'knobel.js', 'knobel.wasm', 'knobel-tones.wasm', 'tone_worklet.js',
+  'controls.js', 'offline.js', 'analysis_panel.js', 'analysis_panel.css', 'knobel.js', 'knobel.wasm', 'knobel-tones.wasm', 'tone_worklet.js',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -34,6 +34,10 @@ mergeInto(LibraryManager.library, {
   knobel_page_error: function (utf8) {
     Knobel.error(UTF8ToString(utf8));
   },
+  // Later, for the panel asks the program for what it shows.
+  knobel_page_toggle_analysis: function () {
+    queueMicrotask(() => Knobel.analysis.toggle());
+  },
   knobel_page_ended: function () {
     Knobel.ended();
   },

@@ -25,6 +25,7 @@ void knobel_page_stop_tones(double at, double now);
 void knobel_page_pointer_visible(bool visible);
 void knobel_page_error(const char* utf8);
 void knobel_page_ended();
+void knobel_page_toggle_analysis();
 }
 
 namespace platform::web {
@@ -86,9 +87,13 @@ bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyModifi
       return true;
     case PageKey::ToggleFullscreen:  // the page does it
       return true;
+    case PageKey::ToggleAnalysis:
+      knobel_page_toggle_analysis();
+      return true;
     case PageKey::None:
       break;
   }
+  if (keysHeld_) return false;
   const auto pcKey = KeyCodeOf(code, key, held);
   if (!pcKey) return false;
   events_.push_back({Event::Kind::Key, *pcKey, 0, 0});

@@ -34,6 +34,9 @@ class WebPlatform final : public Platform {
   // From the page's event handlers, while the program sleeps: the events wait for the program.
   // Whether the page keeps the key from the browser.
   bool KeyDown(std::string_view code, std::string_view key, KeyModifiers held);
+  // While the page's analysis panel is open, the game's keys are dropped and left to the
+  // browser, which gives them to the panel; the page's own keys still act.
+  void HoldKeys(bool held) { keysHeld_ = held; }
   enum class PointerKind { Move, Down, Up };
   void Pointer(PointerKind kind, int x, int y);
 
@@ -53,6 +56,7 @@ class WebPlatform final : public Platform {
   MouseTracker mouse_;
   PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
   bool colourBlind_ = false;
+  bool keysHeld_ = false;
   const Display* display_ = nullptr;
   std::uint64_t shownVersion_ = 0;
   bool pictureShown_ = false;

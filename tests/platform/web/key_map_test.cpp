@@ -73,6 +73,11 @@ TEST(WebKeyMap, KeepsAltEnterAndAltFForThePage) {
   EXPECT_EQ(PageKeyOf("KeyE", "F", kAlt), PageKey::ToggleColourView);
   EXPECT_EQ(PageKeyOf("KeyF", "f", kCtrl), PageKey::None);
   EXPECT_EQ(PageKeyOf("KeyG", "g", kAlt), PageKey::None);
+  // A, likewise, opens and closes the analysis.
+  EXPECT_EQ(PageKeyOf("KeyA", "a", kAlt), PageKey::ToggleAnalysis);
+  EXPECT_EQ(PageKeyOf("KeyQ", "A", {.shift = true, .alt = true}), PageKey::ToggleAnalysis);
+  EXPECT_EQ(PageKeyOf("KeyA", "q", kAlt), PageKey::None);
+  EXPECT_EQ(PageKeyOf("KeyA", "a", kNone), PageKey::None);
 }
 
 }  // namespace

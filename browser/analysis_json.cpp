@@ -1,0 +1,151 @@
+// The analysis of the last finished round and the statistics, with the texts that show them,
+// as JSON for the page's panel.
+#include "browser/analysis_json.h"
+
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+#include "analysis/texts.h"
+
+namespace browser {
+
+namespace {
+
+using analysis::kTexts;
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// Members of an object, written in order.
+class Object {
+ public:
+  Object& Add(std::string_view name, const std::string& json) {
+    text_ += (text_.empty() ? "" : ",") + Quoted(name) + ":" + json;
+    return *this;
+  }
+  Object& Add(std::string_view name, int number) { return Add(name, std::to_string(number)); }
+  Object& Text(std::string_view name, std::string_view text) { return Add(name, Quoted(text)); }
+  std::string Json() const { return "{" + text_ + "}"; }
+
+ private:
+  std::string text_;
+};
+
+std::string Array(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i];
+  return out + "]";
+}
+
+std::string Texts() {
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {"title", kTexts.title},
+      {"noFinishedRound", kTexts.noFinishedRound},
+      {"lastRound", kTexts.lastRound},
+      {"code", kTexts.code},
+      {"easyColourNote", kTexts.easyColourNote},
+      {"row", kTexts.row},
+      {"guess", kTexts.guess},
+      {"farbe", kTexts.farbe},
+      {"pos", kTexts.pos},
+      {"possibleBefore", kTexts.possibleBefore},
+      {"possibleAfter", kTexts.possibleAfter},
+      {"wasPossible", kTexts.wasPossible},
+      {"bestGuess", kTexts.bestGuess},
+      {"bestWorst", kTexts.bestWorst},
+      {"yes", kTexts.yes},
+      {"no", kTexts.no},
+      {"possibleExplained", kTexts.possibleExplained},
+      {"bestExplained", kTexts.bestExplained},
+      {"statistics", kTexts.statistics},
+      {"level", kTexts.level},
+      {"finished", kTexts.finished},
+      {"won", kTexts.won},
+      {"lost", kTexts.lost},
+      {"revealed", kTexts.revealed},
+      {"averageWonRows", kTexts.averageWonRows},
+      {"fewestWonRows", kTexts.fewestWonRows},
+      {"winsInRow", kTexts.winsInRow},
+      {"hide", kTexts.hide},
+  };
+  Object object;
+  for (const auto& [name, text] : texts) object.Text(name, text);
+  return object.Json();
+}
+
+std::string Round(const analysis::FinishedRound& round) {
+  std::vector<std::string> rows;
+  for (const analysis::RowAnalysis& a : analysis::AnalyseRound(round.level, round.rows)) {
+    rows.push_back(Object()
+                       .Text("guess", analysis::CodeText(a.row.guess))
+                       .Add("farbe", a.row.farbe)
+                       .Add("pos", a.row.pos)
+                       .Add("before", a.possibleBefore)
+                       .Add("after", a.possibleAfter)
+                       .Add("wasPossible", a.wasPossible ? "true" : "false")
+                       .Text("best", analysis::CodeText(a.best.guess))
+                       .Add("worst", a.best.worst)
+                       .Json());
+  }
+  return Object()
+      .Text("level", analysis::LevelText(round.level))
+      .Text("outcome", analysis::OutcomeText(round.outcome))
+      .Text("code", analysis::CodeText(round.code))
+      .Add("easy", round.level == analysis::Level::Easy ? "true" : "false")
+      .Add("rows", Array(rows))
+      .Json();
+}
+
+std::string Decimal(double value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string out = text;
+  for (char& c : out)
+    if (c == '.') c = ',';
+  return out;
+}
+
+std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
+  std::vector<std::string> wins;
+  for (const int count : s.winsInRow) wins.push_back(std::to_string(count));
+  const bool won = s.won > 0;
+  return Object()
+      .Text("level", analysis::LevelText(level))
+      .Add("finished", s.finished)
+      .Add("won", s.won)
+      .Add("lost", s.lost)
+      .Add("revealed", s.revealed)
+      .Add("average", won ? Quoted(Decimal(s.averageWonRows)) : "null")
+      .Add("fewest", won ? std::to_string(s.fewestWonRows) : "null")
+      .Add("winsInRow", Array(wins))
+      .Json();
+}
+
+}  // namespace
+
+std::string AnalysisJson(const analysis::FinishedRound* last,
+                         const analysis::Statistics& statistics) {
+  return Object()
+      .Add("texts", Texts())
+      .Add("last", last ? Round(*last) : "null")
+      .Add("statistics", Array({Level(analysis::Level::Easy, statistics.easy),
+                                Level(analysis::Level::Hard, statistics.hard)}))
+      .Json();
+}
+
+}  // namespace browser

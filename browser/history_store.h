@@ -1,0 +1,42 @@
+// The browser's history of finished rounds as the page keeps it: the desktop's history lines,
+// the newest kKeptRounds of them, and the counts of the rounds let go beyond that bound.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "analysis/statistics.h"
+
+namespace browser {
+
+// About 100 bytes a round: the history stays far below what a page may keep.
+inline constexpr std::size_t kKeptRounds = 500;
+
+// The two texts that the page stores.
+struct StoredHistory {
+  std::string lines;  // one history line a round, oldest first
+  std::string sums;   // the counts of the rounds let go, a line a level
+};
+
+class History {
+ public:
+  // What the page kept; a garbled line, or garbled sums, count for nothing.
+  explicit History(const StoredHistory& stored);
+
+  // Adds a round; the oldest beyond the bound go into the sums.
+  void Add(const analysis::FinishedRound& round);
+  StoredHistory Stored() const;
+
+  // The last round added, or nothing.
+  const analysis::FinishedRound* Last() const;
+  // Of every round ever added, those let go included.
+  analysis::Statistics Totals() const;
+
+ private:
+  std::deque<analysis::FinishedRound> rounds_;
+  analysis::Statistics letGo_;
+};
+
+}  // namespace browser

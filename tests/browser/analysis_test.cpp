@@ -1,0 +1,139 @@
+// What the page's panel gets and what the page keeps: the analysis as JSON, and the history
+// bounded, with the counts of the rounds let go kept in its sums.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/history_line.h"
+#include "browser/analysis_json.h"
+#include "browser/history_store.h"
+#include "round/score.h"
+
+namespace browser {
+namespace {
+
+using analysis::Code;
+using analysis::FinishedRound;
+using analysis::Level;
+using analysis::Outcome;
+using analysis::Statistics;
+
+FinishedRound Round(Level level, Outcome outcome, Code code, const std::vector<Code>& guesses) {
+  FinishedRound round{"2026-12-25T21:14:13+0100", level, outcome, code, {}};
+  for (const Code& guess : guesses) {
+    const rounds::Score score = rounds::ScoreGuess(code, guess);
+    round.rows.push_back({guess, score.colour, score.position});
+  }
+  return round;
+}
+
+// A mix of levels and endings, the n-th of them: won in 1 to 4 rows, revealed, lost.
+FinishedRound NthRound(int n) {
+  const Code code = {1 + n % 5, 1 + (n + 1) % 5, 1 + (n + 2) % 5, 1 + (n + 3) % 5,
+                     1 + (n + 4) % 5};
+  const Code miss = {5, 4, 3, 2, 1};
+  switch (n % 3) {
+    case 0: {
+      std::vector<Code> guesses(std::size_t(n % 4), miss);
+      guesses.push_back(code);
+      return Round(Level::Easy, Outcome::Won, code, guesses);
+    }
+    case 1:
+      return Round(Level::Hard, Outcome::Revealed, code, {{1, 1, 1, 1, 1}});
+    default:
+      return Round(Level::Easy, Outcome::Lost, code, std::vector<Code>(11, miss));
+  }
+}
+
+void ExpectSameStatistics(const Statistics& a, const Statistics& b) {
+  for (const Level level : {Level::Easy, Level::Hard}) {
+    SCOPED_TRACE(level == Level::Easy ? "LEICHT" : "SCHWER");
+    const auto &x = a.Of(level), &y = b.Of(level);
+    EXPECT_EQ(x.finished, y.finished);
+    EXPECT_EQ(x.won, y.won);
+    EXPECT_EQ(x.lost, y.lost);
+    EXPECT_EQ(x.revealed, y.revealed);
+    EXPECT_DOUBLE_EQ(x.averageWonRows, y.averageWonRows);
+    EXPECT_EQ(x.fewestWonRows, y.fewestWonRows);
+    EXPECT_EQ(x.winsInRow, y.winsInRow);
+  }
+}
+
+TEST(History, KeepsTheNewestRoundsAndTheSumsOfAllBeyondTheBound) {
+  std::vector<FinishedRound> all;
+  History history({});
+  EXPECT_EQ(history.Last(), nullptr);
+  for (int n = 0; n < int(kKeptRounds) + 7; ++n) {
+    all.push_back(NthRound(n));
+    history.Add(all.back());
+  }
+  ExpectSameStatistics(history.Totals(), analysis::CountRounds(all));
+  ASSERT_NE(history.Last(), nullptr);
+  EXPECT_EQ(analysis::HistoryLine(*history.Last()), analysis::HistoryLine(all.back()));
+
+  // What the page keeps: the newest lines alone, the oldest seven in the sums.
+  const StoredHistory stored = history.Stored();
+  EXPECT_EQ(std::count(stored.lines.begin(), stored.lines.end(), '\n'), long(kKeptRounds));
+  EXPECT_EQ(stored.lines.substr(0, stored.lines.find('\n')), analysis::HistoryLine(all[7]));
+  ExpectSameStatistics(History({"", stored.sums}).Totals(),
+                       analysis::CountRounds(std::vector(all.begin(), all.begin() + 7)));
+
+  // Read again, the same.
+  const History again(stored);
+  ExpectSameStatistics(again.Totals(), analysis::CountRounds(all));
+  EXPECT_EQ(again.Stored().lines, stored.lines);
+  EXPECT_EQ(again.Stored().sums, stored.sums);
+}
+
+TEST(History, GarbledLinesAndSumsCountForNothing) {
+  const FinishedRound round = NthRound(3);
+  const std::string line = analysis::HistoryLine(round);
+  const History history({"garbled\n" + line + "\n" + line.substr(0, line.size() / 2),
+                         "leicht 1 2\nschwer 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 x\n"});
+  ExpectSameStatistics(history.Totals(), analysis::CountRounds(std::vector{round}));
+  EXPECT_EQ(history.Stored().lines, line + "\n");
+}
+
+TEST(Statistics, TheSumOfTwoSetsOfRoundsIsTheirCountTogether) {
+  std::vector<FinishedRound> first, second, both;
+  for (int n = 0; n < 12; ++n) (n < 5 ? first : second).push_back(NthRound(n));
+  both = first;
+  both.insert(both.end(), second.begin(), second.end());
+  ExpectSameStatistics(analysis::Sum(analysis::CountRounds(first), analysis::CountRounds(second)),
+                       analysis::CountRounds(both));
+  ExpectSameStatistics(analysis::Sum({}, {}), analysis::CountRounds({}));
+}
+
+TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {
+  // 12345 against 31524: Farbe 5, Pos 0, leaving the 44 orders that move every colour; no
+  // guess leaves fewer than the 45 orders that keep one colour in its place.
+  const FinishedRound round = Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4},
+                                    {{1, 2, 3, 4, 5}, {3, 1, 5, 2, 4}});
+  const std::string json = AnalysisJson(&round, analysis::CountRounds(std::vector{round}));
+  EXPECT_NE(json.find(R"("last":{"level":"LEICHT","outcome":"gewonnen","code":"31524","easy":true,)"
+                      R"("rows":[{"guess":"12345","farbe":5,"pos":0,"before":120,"after":44,)"
+                      R"("wasPossible":true,"best":"12345","worst":45},)"
+                      R"({"guess":"31524","farbe":5,"pos":5,"before":44,"after":1,)"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"({"level":"LEICHT","finished":1,"won":1,"lost":0,"revealed":0,)"
+                      R"("average":"2,0","fewest":2,"winsInRow":[0,1,0,0,0,0,0,0,0,0,0]})"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"({"level":"SCHWER","finished":0,"won":0,"lost":0,"revealed":0,)"
+                      R"("average":null,"fewest":null,)"),
+            std::string::npos)
+      << json;
+  // The texts, the quotes of one escaped.
+  EXPECT_NE(json.find(R"("title":"AUSWERTUNG")"), std::string::npos);
+  EXPECT_NE(json.find(R"(sagt \"Farbe\" nichts)"), std::string::npos) << json;
+
+  const std::string none = AnalysisJson(nullptr, {});
+  EXPECT_NE(none.find(R"("last":null)"), std::string::npos);
+  EXPECT_NE(none.find(R"("noFinishedRound":"Noch keine Runde beendet.")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace browser
