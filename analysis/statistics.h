@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "analysis/analysis.h"
 
@@ -25,5 +26,10 @@ struct Statistics {
 };
 
 Statistics CountRounds(std::span<const FinishedRound> rounds);
+
+// A head line, then one line a level, beginning LEICHT or SCHWER: rounds finished, won, lost,
+// revealed, the average rows of the wins (two decimals), the fewest rows of a win, and the wins
+// in each row 1…11. Cells apart by tabs.
+std::string StatisticsTable(const Statistics& statistics);
 
 }  // namespace analysis

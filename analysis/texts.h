@@ -60,7 +60,7 @@ inline constexpr Texts kTexts{
     .revealed = "aufgedeckt",
     .averageWonRows = "Reihen im Schnitt",
     .fewestWonRows = "wenigste Reihen",
-    .winsInRow = "Siege in Reihe 1-11",
+    .winsInRow = "Siege in Reihe",
     .hide = "ALT+A oder ESC: zurück",
 };
 
