@@ -1,6 +1,10 @@
 // The statistics of finished rounds, one set per level.
 #include "analysis/statistics.h"
 
+#include <cstdio>
+
+#include "analysis/texts.h"
+
 namespace analysis {
 
 namespace {
@@ -41,6 +45,29 @@ Statistics CountRounds(std::span<const FinishedRound> rounds) {
   SumUpWins(statistics.easy);
   SumUpWins(statistics.hard);
   return statistics;
+}
+
+std::string StatisticsTable(const Statistics& statistics) {
+  std::string table;
+  for (std::string_view head : {kTexts.level, kTexts.finished, kTexts.won, kTexts.lost,
+                                kTexts.revealed, kTexts.averageWonRows, kTexts.fewestWonRows}) {
+    table += std::string(head) + '\t';
+  }
+  for (int row = 1; row <= rounds::kRows; ++row) {
+    table += std::string(kTexts.winsInRow) + ' ' + std::to_string(row) + '\t';
+  }
+  table.back() = '\n';
+  for (Level level : {Level::Easy, Level::Hard}) {
+    const LevelStatistics& s = statistics.Of(level);
+    char average[32];
+    std::snprintf(average, sizeof average, "%.2f", s.averageWonRows);
+    table += std::string(LevelText(level));
+    for (int count : {s.finished, s.won, s.lost, s.revealed}) table += '\t' + std::to_string(count);
+    table += '\t' + std::string(average) + '\t' + std::to_string(s.fewestWonRows);
+    for (int wins : s.winsInRow) table += '\t' + std::to_string(wins);
+    table += '\n';
+  }
+  return table;
 }
 
 Statistics Sum(const Statistics& a, const Statistics& b) {

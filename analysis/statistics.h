@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "analysis/analysis.h"
 
@@ -25,6 +26,11 @@ struct Statistics {
 };
 
 Statistics CountRounds(std::span<const FinishedRound> rounds);
+
+// A head line, then one line a level, beginning LEICHT or SCHWER: rounds finished, won, lost,
+// revealed, the average rows of the wins (two decimals), the fewest rows of a win, and the wins
+// in each row 1…11. Cells apart by tabs.
+std::string StatisticsTable(const Statistics& statistics);
 
 // The statistics of two sets of rounds together.
 Statistics Sum(const Statistics& a, const Statistics& b);

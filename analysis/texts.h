@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "analysis/analysis.h"
@@ -60,9 +61,16 @@ inline constexpr Texts kTexts{
     .revealed = "aufgedeckt",
     .averageWonRows = "Reihen im Schnitt",
     .fewestWonRows = "wenigste Reihen",
-    .winsInRow = "Siege in Reihe 1-11",
+    .winsInRow = "Siege in Reihe",
     .hide = "ALT+A oder ESC: zurück",
 };
+
+// An average as it is written here: one decimal, after a comma ("4,5").
+inline std::string DecimalText(double value) {
+  std::string text = std::to_string(int(value * 10 + 0.5));
+  if (text.size() < 2) text.insert(0, "0");
+  return text.insert(text.size() - 1, ",");
+}
 
 inline std::string_view LevelText(Level level) {
   return kTexts.levels[std::size_t(level)];

@@ -111,15 +111,6 @@ std::string Round(const analysis::FinishedRound& round) {
       .Json();
 }
 
-std::string Decimal(double value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string out = text;
-  for (char& c : out)
-    if (c == '.') c = ',';
-  return out;
-}
-
 std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
   std::vector<std::string> wins;
   for (const int count : s.winsInRow) wins.push_back(std::to_string(count));
@@ -130,7 +121,7 @@ std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
       .Add("won", s.won)
       .Add("lost", s.lost)
       .Add("revealed", s.revealed)
-      .Add("average", won ? Quoted(Decimal(s.averageWonRows)) : "null")
+      .Add("average", won ? Quoted(analysis::DecimalText(s.averageWonRows)) : "null")
       .Add("fewest", won ? std::to_string(s.fewestWonRows) : "null")
       .Add("winsInRow", Array(wins))
       .Json();

@@ -43,7 +43,8 @@ std::string SumsText(const Statistics& statistics) {
   for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard}) {
     const LevelStatistics& s = statistics.Of(level);
     text += kLevelNames[std::size_t(level)];
-    for (const int count : {s.finished, s.won, s.lost, s.revealed}) text += ' ' + std::to_string(count);
+    for (const int count : {s.finished, s.won, s.lost, s.revealed})
+      text += ' ' + std::to_string(count);
     for (const int wins : s.winsInRow) text += ' ' + std::to_string(wins);
     text += '\n';
   }

@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "analysis/history_line.h"
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
 #include "platform/web/web_platform.h"
@@ -33,18 +33,9 @@ browser::History StoredHistory() {
   return browser::History({Stored("history"), Stored("history-sums")});
 }
 
-std::string LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-  return text;
-}
-
 void KeepInHistory(const rounds::PlayedRound& played) {
   browser::History history = StoredHistory();
-  history.Add(analysis::FromPlayedRound(played, LocalTimeNow()));
+  history.Add(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
   const browser::StoredHistory stored = history.Stored();
   knobel_page_store("history", stored.lines.c_str());
   knobel_page_store("history-sums", stored.sums.c_str());

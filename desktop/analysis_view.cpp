@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,14 +125,6 @@ void WriteOnFrame(PictureCover& cover, int row, std::string_view utf8, CellColou
   WriteText(cover, row, (kLeft + kRight + 1 - int(text.size())) / 2, text, colours);
 }
 
-std::string Decimal(double value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string out = text;
-  std::replace(out.begin(), out.end(), '.', ',');
-  return out;
-}
-
 void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
   const std::string summary =
       std::string(kTexts.lastRound) + " " + std::string(analysis::LevelText(round.level)) + ", " +
@@ -174,7 +165,7 @@ void DrawStatistics(PictureCover& cover, const analysis::Statistics& statistics)
     const bool won = s.won > 0;
     lines.push_back({TextCell(analysis::LevelText(level)), NumberCell(s.finished),
                      NumberCell(s.won), NumberCell(s.lost), NumberCell(s.revealed),
-                     Cell{won ? Decimal(s.averageWonRows) : "-", std::nullopt},
+                     Cell{won ? analysis::DecimalText(s.averageWonRows) : "-", std::nullopt},
                      Cell{won ? std::to_string(s.fewestWonRows) : "-", std::nullopt}});
     std::vector<Cell> wins = {TextCell(analysis::LevelText(level))};
     for (int count : s.winsInRow) wins.push_back(NumberCell(count));

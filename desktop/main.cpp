@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/history_line.h"
 #include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
+#include "desktop/history_file.h"
 #include "desktop/record_file.h"
 #include "desktop/recording_platform.h"
 #include "desktop/settings_file.h"
@@ -35,6 +37,16 @@ int main(int argc, char** argv) {
     return desktop::kCommandLineProblemStatus;
   }
   const desktop::Options& options = line.options;
+  const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  // The finished rounds: the history's, then this run's.
+  desktop::History history;
+  if (historyPath) history = desktop::ReadHistory(*historyPath);
+  Warn(history.warning);
+  std::vector<analysis::FinishedRound>& finished = history.rounds;
+  if (options.stats) {
+    std::fputs(analysis::StatisticsTable(analysis::CountRounds(finished)).c_str(), stdout);
+    return 0;
+  }
 
   desktop::RecordFile recordFile;
   if (!options.record.empty()) {
@@ -54,8 +66,6 @@ int main(int argc, char** argv) {
   desktop::Settings shown{
       .fullscreen = options.fullscreen.value_or(remembered.Current().fullscreen),
       .view = options.view.value_or(remembered.Current().view)};
-  // The rounds finished in this run, for the analysis view.
-  std::vector<analysis::FinishedRound> finished;
   const platform::sdl::DesktopStart start{
       .window = {.fullscreen = shown.fullscreen, .scale = options.scale, .view = shown.view},
       .mute = options.mute,
@@ -74,8 +84,12 @@ int main(int argc, char** argv) {
           },
   };
   platform::sdl::SdlPlatform sdl(start);
-  const rounds::RoundReport report = [&finished, &sdl](const rounds::PlayedRound& played) {
-    finished.push_back(analysis::FromPlayedRound(played, ""));
+  // Each finished round goes into the history at once, so that a crash later loses none, and
+  // into the analysis view.
+  const rounds::RoundReport report = [&historyPath, &finished,
+                                      &sdl](const rounds::PlayedRound& played) {
+    finished.push_back(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
+    if (historyPath) Warn(desktop::AppendToHistory(*historyPath, finished.back()));
     sdl.RedrawAnalysis();
   };
   if (!recordFile) return shell::RunProgram(sdl, report);

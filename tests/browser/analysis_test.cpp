@@ -31,8 +31,7 @@ FinishedRound Round(Level level, Outcome outcome, Code code, const std::vector<C
 
 // A mix of levels and endings, the n-th of them: won in 1 to 4 rows, revealed, lost.
 FinishedRound NthRound(int n) {
-  const Code code = {1 + n % 5, 1 + (n + 1) % 5, 1 + (n + 2) % 5, 1 + (n + 3) % 5,
-                     1 + (n + 4) % 5};
+  const Code code = {1 + n % 5, 1 + (n + 1) % 5, 1 + (n + 2) % 5, 1 + (n + 3) % 5, 1 + (n + 4) % 5};
   const Code miss = {5, 4, 3, 2, 1};
   switch (n % 3) {
     case 0: {
@@ -109,8 +108,8 @@ TEST(Statistics, TheSumOfTwoSetsOfRoundsIsTheirCountTogether) {
 TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {
   // 12345 against 31524: Farbe 5, Pos 0, leaving the 44 orders that move every colour; no
   // guess leaves fewer than the 45 orders that keep one colour in its place.
-  const FinishedRound round = Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4},
-                                    {{1, 2, 3, 4, 5}, {3, 1, 5, 2, 4}});
+  const FinishedRound round =
+      Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4}, {{1, 2, 3, 4, 5}, {3, 1, 5, 2, 4}});
   const std::string json = AnalysisJson(&round, analysis::CountRounds(std::vector{round}));
   EXPECT_NE(json.find(R"("last":{"level":"LEICHT","outcome":"gewonnen","code":"31524","easy":true,)"
                       R"("rows":[{"guess":"12345","farbe":5,"pos":0,"before":120,"after":44,)"
