@@ -29,6 +29,7 @@ constexpr std::string_view kHelp =
     "options given here win for this run and are not remembered.\n"
     "Each finished round (won, lost, or its code shown by F10) is added to\n"
     "$XDG_STATE_HOME/bunter-knobel/history (~/.local/state when XDG_STATE_HOME is not set).\n"
+    "Alt+A shows the analysis of the last finished round and the statistics over the game.\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when it ends after an error report of its own,\n"
     "2 for a wrong command line or an existing FILE to record into.\n"

@@ -26,19 +26,27 @@ Knobel.analysis = {
   },
 
   toggle() {
-    if (this.dialog.open) this.dialog.close();
+    if (this.dialog.open) this.hide();
     else this.show();
+  },
+
+  hide() {
+    this.dialog.close();
+    // Where the browser leaves the focus in the closed panel, the keys would still go there.
+    if (this.dialog.contains(document.activeElement)) document.activeElement.blur();
+    Module._knobel_hold_keys(false);
   },
 
   show() {
     if (!Knobel.running()) return;
     this.fill();
-    Module.ccall('knobel_hold_keys', null, ['boolean'], [true]);
+    Module._knobel_hold_keys(true);
     this.dialog.showModal();
   },
 
   fill() {
-    const report = JSON.parse(Module.ccall('knobel_analysis_json', 'string', [], []));
+    // Called directly: ccall, while the program sleeps, answers with a promise.
+    const report = JSON.parse(Module.UTF8ToString(Module._knobel_analysis_json()));
     const texts = report.texts;
     const content = [];
     document.getElementById('analysis-title').textContent = texts.title;
@@ -90,7 +98,8 @@ function code(digits) {
   return span;
 }
 
-// A table with a caption, a head row and a row a line, each line's first cell heading it.
+// A table with a caption, a head row and a row a line, each line's first cell heading it; in a
+// box of its own that scrolls sideways where the screen is narrower.
 function table(caption, heads, lines) {
   const element = document.createElement('table');
   element.createCaption().textContent = caption;
@@ -112,12 +121,27 @@ function table(caption, heads, lines) {
       row.append(cell);
     });
   }
-  return element;
+  const box = document.createElement('div');
+  box.className = 'table-box';
+  box.append(element);
+  return box;
 }
 
-Knobel.analysis.dialog.addEventListener('close',
-    () => Module.ccall('knobel_hold_keys', null, ['boolean'], [false]));
-document.getElementById('analysis-close').addEventListener('click',
-    () => Knobel.analysis.dialog.close());
+// Keys typed at the open panel are the browser's (Tab moves through it), never the game's;
+// Escape closes it, and the page's own keys (Alt+A among them) go on to the program.
+Knobel.analysis.dialog.addEventListener('keydown', (event) => {
+  if (event.altKey || !Knobel.analysis.dialog.open) return;
+  event.stopPropagation();
+  if (event.key === 'Escape') {
+    event.preventDefault();
+    Knobel.analysis.hide();
+  }
+});
+// The browser's own way out of a modal dialog, should it take one.
+Knobel.analysis.dialog.addEventListener('cancel', (event) => {
+  event.preventDefault();
+  Knobel.analysis.hide();
+});
+document.getElementById('analysis-close').addEventListener('click', () => Knobel.analysis.hide());
 document.getElementById('analysis-button').addEventListener('click',
     () => Knobel.analysis.toggle());

@@ -34,6 +34,7 @@ async function open(history = null, viewport = {width: 1400, height: 1100}) {
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport(viewport);
   await page.goto(`${server.origin}/?no-offline&no-audio`);
+  await page.waitForFunction(() => Knobel.running());
   await page.evaluate((stored) => {
     localStorage.clear();
     for (const [name, text] of Object.entries(stored ?? {})) localStorage.setItem(name, text);
@@ -53,6 +54,26 @@ const goldenAt = (page, golden, x, y) => page.evaluate(async (url, x, y) => {
   scratch.drawImage(image, 0, 0);
   return Array.from(scratch.getImageData(x, y, 1, 1).data.slice(0, 3));
 }, `/golden/${golden}`, x, y);
+
+// The game runs in real time: the whole picture of a golden is awaited.
+async function awaitPicture(page, golden, seconds = 8) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const off = await page.evaluate(async (url) => {
+      const image = await createImageBitmap(await (await fetch(url)).blob(),
+          {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+      const scratch = new OffscreenCanvas(640, 480).getContext('2d');
+      scratch.drawImage(image, 0, 0);
+      const want = scratch.getImageData(0, 0, 640, 480).data;
+      const have = document.getElementById('picture').getContext('2d')
+          .getImageData(0, 0, 640, 480).data;
+      return want.filter((value, i) => i % 4 !== 3 && value !== have[i]).length;
+    }, `/golden/${golden}`);
+    if (off === 0) return;
+    if (Date.now() > until) assert.fail(`the canvas is not ${golden}`);
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+}
 
 async function awaitPixel(page, x, y, colour, seconds = 8) {
   const until = Date.now() + seconds * 1000;
@@ -100,10 +121,11 @@ function ordersWithHits(hits) {
 
 const kBoard = 'easy_round/board.png';
 const kEntryField = [35 + 16, 300 + 16];  // the middle of the entry row's first field
+const kPalettePeg = [35 + 16, 410 + 16];  // the board's blue peg, where the menu has none
 
 test('the panel shows the last round row by row in tables, and holds the game keys', async () => {
   const page = await open();
-  await awaitPixel(page, ...kEntryField, await goldenAt(page, 'menu/menu.png', ...kEntryField));
+  await awaitPicture(page, 'menu/menu.png');
   // Before any round: the button opens it; Escape closes it and never reaches the game, which
   // it would end at the menu.
   await page.click('#analysis-button');
@@ -117,6 +139,7 @@ test('the panel shows the last round row by row in tables, and holds the game ke
 
   // A round on LEICHT: one row, 12345, then F10 once it is scored.
   await page.keyboard.press('F2');
+  await awaitPixel(page, ...kPalettePeg, [0, 0, 170]);
   const empty = await goldenAt(page, kBoard, ...kEntryField);
   await awaitPixel(page, ...kEntryField, empty);
   for (const digit of '12345') await page.keyboard.press(digit);
@@ -148,6 +171,7 @@ test('the panel shows the last round row by row in tables, and holds the game ke
 
   // On the next round's board, a colour typed while the panel is open never reaches field 1.
   await page.keyboard.press('F2');
+  await awaitPixel(page, ...kPalettePeg, [0, 0, 170]);
   await awaitPixel(page, ...kEntryField, empty);
   await page.click('#analysis-button');
   for (const key of ['Digit1', 'Numpad2', 'F10']) await page.keyboard.press(key);
@@ -167,6 +191,7 @@ test('the history keeps its newest rounds and the sums of those it lets go', asy
     'knobel-history': lines,
     'knobel-history-sums': 'leicht 3 1 1 1 0 1 0 0 0 0 0 0 0 0 0\nschwer 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n',
   }, {width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+  await awaitPicture(page, 'menu/menu.png');
   await page.tap('#analysis-button');
   let [, statistics] = await panelTables(page);
   assert.deepEqual(statistics.rows[0], ['LEICHT', '503', '501', '1', '1', '1,0', '1']);
@@ -175,10 +200,12 @@ test('the history keeps its newest rounds and the sums of those it lets go', asy
   assert.ok(box.left >= 0 && box.right <= 360, JSON.stringify(box));
   assert.ok(await page.$eval('#analysis-close', (b) => b.getBoundingClientRect().height) >= 44);
   await page.tap('#analysis-close');
+  // A tap's click comes after the touch has ended.
+  await page.waitForFunction(() => !document.getElementById('analysis').open);
 
   // A round revealed at its first field: the oldest line goes into the sums.
   await page.keyboard.press('F2');
-  await awaitPixel(page, ...kEntryField, await goldenAt(page, kBoard, ...kEntryField));
+  await awaitPixel(page, ...kPalettePeg, [0, 0, 170]);
   await page.keyboard.press('F10');
   await page.waitForFunction(() => localStorage.getItem('knobel-history').split('\n').at(-2)
       .includes('aufgedeckt'), {timeout: 8000});
