@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -67,7 +68,7 @@ inline constexpr Texts kTexts{
 
 // An average as it is written here: one decimal, after a comma ("4,5").
 inline std::string DecimalText(double value) {
-  std::string text = std::to_string(int(value * 10 + 0.5));
+  std::string text = std::to_string(std::lround(value * 10));
   if (text.size() < 2) text.insert(0, "0");
   return text.insert(text.size() - 1, ",");
 }

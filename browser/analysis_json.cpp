@@ -113,6 +113,7 @@ std::string Round(const analysis::FinishedRound& round) {
 
 std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
   std::vector<std::string> wins;
+  wins.reserve(s.winsInRow.size());
   for (const int count : s.winsInRow) wins.push_back(std::to_string(count));
   const bool won = s.won > 0;
   return Object()

@@ -66,6 +66,7 @@ Cell NumberCell(int number) {
 void WriteTable(PictureCover& cover, int row, const std::vector<Cell>& heads,
                 const std::vector<std::vector<Cell>>& lines, int gap) {
   std::vector<int> widths;
+  widths.reserve(heads.size());
   for (const Cell& head : heads) widths.push_back(int(head.text.size()));
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i)
