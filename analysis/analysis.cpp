@@ -52,12 +52,25 @@ int WorstCase(const Code& guess, std::span<const Code> possible, int limit) {
   return worst;
 }
 
-}  // namespace
+// A few guesses that often do well; the least of their worst cases bounds the best from above.
+int WorstCaseBound(std::span<const Code> possible) {
+  int bound = int(possible.size());
+  const Code guesses[] = {{1, 1, 2, 2, 3}, {1, 1, 2, 3, 4}, {1, 2, 3, 4, 5}};
+  for (const Code& guess : guesses) bound = std::min(bound, WorstCase(guess, possible, bound));
+  if (!possible.empty()) {
+    for (const Code& guess : {possible.front(), possible[possible.size() / 2]}) {
+      bound = std::min(bound, WorstCase(guess, possible, bound));
+    }
+  }
+  return bound;
+}
 
-BestGuess FindBestGuess(std::span<const Code> possible) {
-  BestGuess best{AllGuesses().front(), int(possible.size()) + 1};
+// The search over `candidates`, in ascending order. The bound spares counting most guesses
+// through: none worse than it can be the best.
+BestGuess SearchBestGuess(std::span<const Code> possible, std::span<const Code> candidates) {
+  BestGuess best{candidates.front(), WorstCaseBound(possible) + 1};
   bool bestIsPossible = false;
-  for (const Code& guess : AllGuesses()) {
+  for (const Code& guess : candidates) {
     const bool isPossible = std::binary_search(possible.begin(), possible.end(), guess);
     // A later guess must do better, or as well while being possible where the best is not.
     const int limit = isPossible && !bestIsPossible ? best.worst : best.worst - 1;
@@ -70,14 +83,22 @@ BestGuess FindBestGuess(std::span<const Code> possible) {
   return best;
 }
 
-namespace {
-// The first row's search is the same for every round of a level, and by far the largest.
-const BestGuess& OpeningBestGuess(Level level) {
-  static const BestGuess easy = FindBestGuess(CodeSpace(Level::Easy));
-  static const BestGuess hard = FindBestGuess(CodeSpace(Level::Hard));
-  return level == Level::Easy ? easy : hard;
-}
+// Before the first row every code of the level is possible, and that set, like the rule, goes
+// over into itself when the colours are renamed or the positions reordered. So a guess's worst
+// case, and whether it is possible, depend only on how often its colours repeat: of each of the
+// seven ways the lowest guess stands for all, and these are in ascending order.
+constexpr Code kOpeningShapes[] = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 2}, {1, 1, 1, 2, 2},
+                                   {1, 1, 1, 2, 3}, {1, 1, 2, 2, 3}, {1, 1, 2, 3, 4},
+                                   {1, 2, 3, 4, 5}};
 }  // namespace
+
+BestGuess FindBestGuess(std::span<const Code> possible) {
+  return SearchBestGuess(possible, AllGuesses());
+}
+
+BestGuess OpeningBestGuess(Level level) {
+  return SearchBestGuess(CodeSpace(level), kOpeningShapes);
+}
 
 FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when) {
   return {std::move(when), played.level, played.ending, played.code,

@@ -50,6 +50,8 @@ const std::vector<Code>& AllGuesses();
 // Of all guesses, one whose worst case over `possible` is the smallest; among those a code of
 // `possible`, then the lowest.
 BestGuess FindBestGuess(std::span<const Code> possible);
+// The same before the first row, when every code of the level is possible, found far quicker.
+BestGuess OpeningBestGuess(Level level);
 
 std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const Row> rows);
 
