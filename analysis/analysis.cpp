@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace analysis {
@@ -52,23 +53,9 @@ int WorstCase(const Code& guess, std::span<const Code> possible, int limit) {
   return worst;
 }
 
-// A few guesses that often do well; the least of their worst cases bounds the best from above.
-int WorstCaseBound(std::span<const Code> possible) {
-  int bound = int(possible.size());
-  const Code guesses[] = {{1, 1, 2, 2, 3}, {1, 1, 2, 3, 4}, {1, 2, 3, 4, 5}};
-  for (const Code& guess : guesses) bound = std::min(bound, WorstCase(guess, possible, bound));
-  if (!possible.empty()) {
-    for (const Code& guess : {possible.front(), possible[possible.size() / 2]}) {
-      bound = std::min(bound, WorstCase(guess, possible, bound));
-    }
-  }
-  return bound;
-}
-
-// The search over `candidates`, in ascending order. The bound spares counting most guesses
-// through: none worse than it can be the best.
+// The search over `candidates`, in ascending order.
 BestGuess SearchBestGuess(std::span<const Code> possible, std::span<const Code> candidates) {
-  BestGuess best{candidates.front(), WorstCaseBound(possible) + 1};
+  BestGuess best{candidates.front(), int(possible.size()) + 1};
   bool bestIsPossible = false;
   for (const Code& guess : candidates) {
     const bool isPossible = std::binary_search(possible.begin(), possible.end(), guess);
@@ -83,22 +70,61 @@ BestGuess SearchBestGuess(std::span<const Code> possible, std::span<const Code> 
   return best;
 }
 
-// Before the first row every code of the level is possible, and that set, like the rule, goes
-// over into itself when the colours are renamed or the positions reordered. So a guess's worst
-// case, and whether it is possible, depend only on how often its colours repeat: of each of the
-// seven ways the lowest guess stands for all, and these are in ascending order.
-constexpr Code kOpeningShapes[] = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 2}, {1, 1, 1, 2, 2},
-                                   {1, 1, 1, 2, 3}, {1, 1, 2, 2, 3}, {1, 1, 2, 3, 4},
-                                   {1, 2, 3, 4, 5}};
+// A renaming of the five colours with a reordering of the positions. Codes and the rule go
+// over into themselves under it: a code and a guess keep their score when both are changed so.
+struct Symmetry {
+  std::array<int, 5> colours;    // colour c becomes colours[c - 1]; other values stay
+  std::array<int, 5> positions;  // position i goes to positions[i]
+};
+
+Code Apply(const Symmetry& symmetry, const Code& code) {
+  Code image;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const int colour = code[i];
+    image[std::size_t(symmetry.positions[i])] =
+        colour >= 1 && colour <= kColours ? symmetry.colours[std::size_t(colour - 1)] : colour;
+  }
+  return image;
+}
+
+std::vector<Symmetry> AllSymmetries() {
+  std::vector<std::array<int, 5>> orders;
+  std::array<int, 5> order = {0, 1, 2, 3, 4};
+  do {
+    orders.push_back(order);
+  } while (std::next_permutation(order.begin(), order.end()));
+  std::vector<Symmetry> symmetries;
+  for (const auto& colours : orders) {
+    for (const auto& positions : orders) {
+      Symmetry s{colours, positions};
+      for (int& colour : s.colours) ++colour;
+      symmetries.push_back(s);
+    }
+  }
+  return symmetries;
+}
+
+// The place of a guess of colours 1…5 in AllGuesses.
+std::size_t GuessNumber(const Code& guess) {
+  std::size_t n = 0;
+  for (int colour : guess) n = n * kColours + std::size_t(colour - 1);
+  return n;
+}
+
+// Guesses that a symmetry keeping every row's guess takes into each other leave alike: the
+// codes still possible go over into themselves. The lowest of each such set stands for all,
+// in ascending order.
+std::vector<Code> LowestOfEachKind(std::span<const Symmetry> symmetries) {
+  std::vector<bool> seen(AllGuesses().size());
+  std::vector<Code> lowest;
+  for (const Code& guess : AllGuesses()) {
+    if (seen[GuessNumber(guess)]) continue;
+    lowest.push_back(guess);
+    for (const Symmetry& s : symmetries) seen[GuessNumber(Apply(s, guess))] = true;
+  }
+  return lowest;
+}
 }  // namespace
-
-BestGuess FindBestGuess(std::span<const Code> possible) {
-  return SearchBestGuess(possible, AllGuesses());
-}
-
-BestGuess OpeningBestGuess(Level level) {
-  return SearchBestGuess(CodeSpace(level), kOpeningShapes);
-}
 
 FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when) {
   return {std::move(when), played.level, played.ending, played.code,
@@ -113,7 +139,8 @@ const std::vector<Code>& AllGuesses() {
 const std::vector<Code>& CodeSpace(Level level) {
   static const std::vector<Code> easy = [] {
     std::vector<Code> codes;
-    std::ranges::copy_if(AllGuesses(), std::back_inserter(codes), IsOrderOfAllColours);
+    std::copy_if(AllGuesses().begin(), AllGuesses().end(), std::back_inserter(codes),
+                 IsOrderOfAllColours);
     return codes;
   }();
   return level == Level::Easy ? easy : AllGuesses();
@@ -122,13 +149,15 @@ const std::vector<Code>& CodeSpace(Level level) {
 std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const Row> rows) {
   std::vector<RowAnalysis> analysis;
   std::vector<Code> possible = CodeSpace(level);
+  std::vector<Symmetry> symmetries = AllSymmetries();
   for (const Row& row : rows) {
     RowAnalysis& a = analysis.emplace_back();
     a.row = row;
     a.possibleBefore = int(possible.size());
-    a.wasPossible = std::ranges::binary_search(possible, row.guess);
-    a.best = analysis.size() == 1 ? OpeningBestGuess(level) : FindBestGuess(possible);
+    a.wasPossible = std::binary_search(possible.begin(), possible.end(), row.guess);
+    a.best = SearchBestGuess(possible, LowestOfEachKind(symmetries));
     std::erase_if(possible, [&](const Code& code) { return !Fits(code, row); });
+    std::erase_if(symmetries, [&](const Symmetry& s) { return Apply(s, row.guess) != row.guess; });
     a.possibleAfter = int(possible.size());
   }
   return analysis;

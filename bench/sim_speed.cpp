@@ -161,6 +161,6 @@ int main(int argc, char** argv) {
   PrintRow("flood fill of the whole screen (CPU, median)", m["FloodFillWholeScreen"], 1e-3,
            "640 × 480 pixels");
   PrintRow("analysis of a hard round of 11 rows (CPU, median)", m["HardRoundAnalysed"], 50e-3,
-           "the benchmark's lost game; every guess searched for rows 2-11");
+           "the 11 rows of the lost game above, row by row");
   return 0;
 }

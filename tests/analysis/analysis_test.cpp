@@ -163,16 +163,6 @@ TEST(AnalyseRound, BestGuessIsTheFirstOfTheBestOverEveryGuess) {
   }
 }
 
-// The opening's quick search and the search over every guess agree on both levels.
-TEST(OpeningBestGuess, IsTheSearchOverEveryGuess) {
-  for (Level level : {Level::Easy, Level::Hard}) {
-    const analysis::BestGuess quick = analysis::OpeningBestGuess(level);
-    const analysis::BestGuess full = analysis::FindBestGuess(analysis::CodeSpace(level));
-    EXPECT_EQ(analysis::CodeText(quick.guess), analysis::CodeText(full.guess));
-    EXPECT_EQ(quick.worst, full.worst);
-  }
-}
-
 TEST(AnalyseRound, ARoundWithoutRowsHasNoAnalysis) {
   EXPECT_TRUE(analysis::AnalyseRound(Level::Hard, {}).empty());
   EXPECT_TRUE(analysis::AnalyseRound(Level::Easy, {}).empty());
