@@ -37,7 +37,9 @@ struct RowAnalysis {
   int possibleBefore;  // codes consistent with every row before this one
   int possibleAfter;   // … and with this one
   bool wasPossible;    // the guess was one of the codes possible before it
-  BestGuess best;      // a best guess before this row
+  // Of all 3,125 guesses (on both levels), one whose worst case over the codes possible before
+  // this row is the smallest; among those a possible code, then the lowest.
+  BestGuess best;
 };
 
 // The codes a level can hide: LEICHT the 120 orders of the five colours, SCHWER all 3,125.
@@ -46,10 +48,6 @@ const std::vector<Code>& CodeSpace(Level level);
 
 // Every guess of five colours 1…5, in ascending order.
 const std::vector<Code>& AllGuesses();
-
-// Of all guesses, one whose worst case over `possible` is the smallest; among those a code of
-// `possible`, then the lowest.
-BestGuess FindBestGuess(std::span<const Code> possible);
 
 std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const Row> rows);
 

@@ -68,7 +68,8 @@ std::optional<int> ReadCount(std::string_view text, int highest) {
 
 // Every row scored against the code, and the outcome the rows lead to.
 bool Consistent(const FinishedRound& round) {
-  if (round.level == Level::Easy && !std::ranges::binary_search(CodeSpace(Level::Easy), round.code))
+  const std::vector<Code>& orders = CodeSpace(Level::Easy);
+  if (round.level == Level::Easy && !std::binary_search(orders.begin(), orders.end(), round.code))
     return false;
   const std::size_t rows = round.rows.size();
   for (std::size_t i = 0; i < rows; ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace rounds {
 
@@ -14,7 +15,18 @@ struct Score {
   friend constexpr bool operator==(Score, Score) = default;
 };
 
-// This game's own rule, not the common one-marker-per-peg scoring.
-Score ScoreGuess(const Code& secret, const Code& guess);
+// This game's own rule, not the common one-marker-per-peg scoring: each secret position counts
+// for "Farbe" once if its colour is anywhere in the guess. Inline, as the analysis of a round
+// scores millions of pairs.
+constexpr Score ScoreGuess(const Code& secret, const Code& guess) {
+  Score score{0, 0};
+  for (std::size_t i = 0; i < secret.size(); ++i) {
+    bool inGuess = false;
+    for (int colour : guess) inGuess = inGuess || colour == secret[i];
+    score.colour += inGuess;
+    score.position += secret[i] == guess[i];
+  }
+  return score;
+}
 
 }  // namespace rounds

@@ -138,17 +138,16 @@ TEST(AnalyseRound, AgreesWithAnIndependentCountOnEveryRow) {
   }
 }
 
-// Where the codes still possible are few, every guess's worst case is counted: the best guess
-// must have the least, be a possible code if any such guess does, and be the lowest of those.
+// Every guess's worst case counted on every row: the best guess must have the least, be a
+// possible code if any such guess does, and be the lowest of those.
 TEST(AnalyseRound, BestGuessIsTheFirstOfTheBestOverEveryGuess) {
-  int checked = 0;
   for (const Round& round : kRounds) {
     SCOPED_TRACE(round.name);
     const std::vector<Row> rows = RowsOf(round);
     const auto result = analysis::AnalyseRound(round.level, rows);
+    ASSERT_EQ(result.size(), rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const std::vector<int> before = PossibleNumbers(round.level, rows, r);
-      if (before.size() > 120) continue;
       SCOPED_TRACE("row " + std::to_string(r + 1));
       const std::vector<int> worst = WorstCases(before);
       int expected = 0;
@@ -160,24 +159,8 @@ TEST(AnalyseRound, BestGuessIsTheFirstOfTheBestOverEveryGuess) {
       }
       EXPECT_EQ(analysis::CodeText(result[r].best.guess), analysis::CodeText(CodeNumber(expected)));
       EXPECT_EQ(result[r].best.worst, worst[std::size_t(expected)]);
-      ++checked;
     }
   }
-  // The LEICHT openings and most later rows are small enough.
-  EXPECT_GT(checked, 30);
-}
-
-// The SCHWER opening over all 3,125 codes: no guess leaves fewer in its worst case.
-TEST(AnalyseRound, HardOpeningBestGuessHasTheSmallestWorstCase) {
-  const auto result = analysis::AnalyseRound(Level::Hard, RowsOf(kRounds[5]));
-  std::vector<int> all(3125);
-  for (int n = 0; n < 3125; ++n) all[std::size_t(n)] = n;
-  const std::vector<int> worst = WorstCases(all);
-  const int least = *std::min_element(worst.begin(), worst.end());
-  EXPECT_EQ(result[0].best.worst, least);
-  const int first = int(std::find(worst.begin(), worst.end(), least) - worst.begin());
-  // Every code is possible before the first row, so the lowest of the best is the one.
-  EXPECT_EQ(analysis::CodeText(result[0].best.guess), analysis::CodeText(CodeNumber(first)));
 }
 
 TEST(AnalyseRound, ARoundWithoutRowsHasNoAnalysis) {

@@ -17,7 +17,7 @@ const char* const kWhen = "2026-12-25T21:14:13+0100";
 
 // Rows scored against the code by the game's rule.
 FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
-                    std::vector<analysis::Code> guesses) {
+                    const std::vector<analysis::Code>& guesses) {
   FinishedRound round{kWhen, level, outcome, code, {}};
   for (const analysis::Code& guess : guesses) {
     const rounds::Score score = rounds::ScoreGuess(code, guess);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "tools/sim_runner.h"
 
 namespace {
@@ -31,12 +32,6 @@ struct Case {
   std::string script;
   std::vector<Reported> rounds;
 };
-
-std::string CodeText(const rounds::Code& code) {
-  std::string text;
-  for (int colour : code) text += char('0' + colour);
-  return text;
-}
 
 TEST(RoundReport, ReportsEachRoundWhoseCodeIsShown) {
   const Case cases[] = {
@@ -82,7 +77,7 @@ TEST(RoundReport, ReportsEachRoundWhoseCodeIsShown) {
       EXPECT_EQ(got.level, want.level);
       EXPECT_EQ(got.ending, want.ending);
       if (!want.code.empty()) {
-        EXPECT_EQ(CodeText(got.code), want.code);
+        EXPECT_EQ(analysis::CodeText(got.code), want.code);
       }
       EXPECT_EQ(got.rowCount, want.rows);
     }
