@@ -16,6 +16,18 @@ mergeInto(LibraryManager.library, {
   knobel_page_has_canvas: function () {
     return Knobel.picture.hasCanvas();
   },
+  knobel_page_colour_blind: function () {
+    return Knobel.choices.get('colour-view') === 'colour-blind';
+  },
+  knobel_page_colour_view: function (colourBlind) {
+    Knobel.choices.set('colour-view', colourBlind ? 'colour-blind' : 'normal');
+  },
+  knobel_page_colours: function (rgb) {
+    Knobel.controls.showColours(HEAPU8.subarray(rgb, rgb + 16 * 3));
+  },
+  knobel_page_text_printed: function (row, column, utf8) {
+    Knobel.status.printed(row, column, UTF8ToString(utf8));
+  },
   knobel_page_show_picture: function (rgba) {
     Knobel.picture.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
   },
