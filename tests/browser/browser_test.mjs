@@ -41,7 +41,7 @@ test('the menu, the rules and the board come by keys; F10 and Escape unwind to t
   await page.close();
 });
 
-test('the picture sits at a whole scale, pixelated, and the browser keeps none of the game keys',
+test('the picture sits at a whole scale, pixelated, and the browser keeps the game keys alone',
     async () => {
       const page = await open();
       await expectPicture(page, 'menu/menu.png');
@@ -49,13 +49,14 @@ test('the picture sits at a whole scale, pixelated, and the browser keeps none o
         width: c.getBoundingClientRect().width, height: c.getBoundingClientRect().height,
         rendering: getComputedStyle(c).imageRendering}));
       assert.deepEqual(shown, {width: 1280, height: 960, rendering: 'pixelated'});
-      const kept = await page.evaluate(() => ['F1', 'F2', 'F3', 'F5', 'F10', 'Space'].map((code) => {
+      // F13 is no PC key: the browser keeps it.
+      const kept = await page.evaluate(() => ['F1', 'F2', 'F3', 'F5', 'F10', 'Space', 'F13'].map((code) => {
         const event = new KeyboardEvent('keydown', {code, key: code === 'Space' ? ' ' : code,
           cancelable: true});
         window.dispatchEvent(event);
         return event.defaultPrevented;
       }));
-      assert.deepEqual(kept, [true, true, true, true, true, true]);
+      assert.deepEqual(kept, [true, true, true, true, true, true, false]);
       await page.close();
     });
 
@@ -78,6 +79,10 @@ test('clicks on the pegs fill the fields, and the tones match the headless runne
     await new Promise((wait) => setTimeout(wait, 200));
   }
   await expectPicture(page, 'clicks_on_pegs/four_fields.png');
+  if (process.env.KNOBEL_UPDATE_GOLDEN) {
+    await page.screenshot({path: path.join(kSource, 'docs/browser.png'),
+      clip: {x: 0, y: 0, width: 1400, height: 1100, scale: 0.5}});
+  }
   const recorded = await page.evaluate(() => Knobel.sound.recorded.map((b) => ({frame: b.frame,
     data: Array.from(b.data)})));
   compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
