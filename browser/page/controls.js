@@ -50,7 +50,8 @@ for (const button of document.querySelectorAll('nav button')) {
 document.getElementById('fullscreen').hidden = !document.fullscreenEnabled;
 document.getElementById('fullscreen').addEventListener('click',
     () => Knobel.controls.toggleFullscreen());
-document.getElementById('colours').addEventListener('click', () => Knobel.input.key('KeyF', 'f', 4));
+document.getElementById('colours').addEventListener('click',
+    () => Knobel.input.key('KeyF', 'f', 4));
 document.getElementById('sound').addEventListener('click', () => Knobel.sound.toggleMuted());
 document.getElementById('restart').addEventListener('click', () => location.reload());
 Knobel.controls.showMuted(Knobel.sound.muted);

@@ -17,7 +17,7 @@ Knobel.status = {
 
   // The board prints a row's counts as "Farbe N" and then "Pos N" beside it; its "<F10> LÖSUNG"
   // button is printed once for each new board, before its first row.
-  printed(row, column, text) {
+  printed(text) {
     const line = text.trim();
     if (line === '<F10> LÖSUNG') {
       this.row = 0;

@@ -25,8 +25,8 @@ mergeInto(LibraryManager.library, {
   knobel_page_colours: function (rgb) {
     Knobel.controls.showColours(HEAPU8.subarray(rgb, rgb + 16 * 3));
   },
-  knobel_page_text_printed: function (row, column, utf8) {
-    Knobel.status.printed(row, column, UTF8ToString(utf8));
+  knobel_page_text_printed: function (utf8) {
+    Knobel.status.printed(UTF8ToString(utf8));
   },
   knobel_page_show_picture: function (rgba) {
     Knobel.picture.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));

@@ -21,7 +21,7 @@ bool knobel_page_has_canvas();
 bool knobel_page_colour_blind();  // the view the player chose last time
 void knobel_page_colour_view(bool colourBlind);
 void knobel_page_colours(const std::uint8_t* rgb);  // the 16 colours shown, 3 bytes each
-void knobel_page_text_printed(int row, int column, const char* utf8);
+void knobel_page_text_printed(const char* utf8);
 void knobel_page_show_picture(const std::uint8_t* rgba);
 void knobel_page_show_text(const char* utf8);
 void knobel_page_tone(double start, int divider, double length, double now);
@@ -182,8 +182,8 @@ void WebPlatform::ConfinePointer(PointerBounds bounds) {
 }
 
 // The page reads the texts out to a screen reader.
-void WebPlatform::TextPrinted(int row, int column, std::string_view cp437) {
-  knobel_page_text_printed(row, column, Cp437ToUtf8(cp437).c_str());
+void WebPlatform::TextPrinted(int /*row*/, int /*column*/, std::string_view cp437) {
+  knobel_page_text_printed(Cp437ToUtf8(cp437).c_str());
 }
 
 void WebPlatform::ErrorReported(int number, std::string_view place) {

@@ -49,13 +49,14 @@ test('the picture sits at a whole scale, pixelated, and the browser keeps the ga
         width: c.getBoundingClientRect().width, height: c.getBoundingClientRect().height,
         rendering: getComputedStyle(c).imageRendering}));
       assert.deepEqual(shown, {width: 1280, height: 960, rendering: 'pixelated'});
-      // F13 is no PC key: the browser keeps it.
-      const kept = await page.evaluate(() => ['F1', 'F2', 'F3', 'F5', 'F10', 'Space', 'F13'].map((code) => {
+      // F13 is no PC key: the page leaves it to the browser.
+      const codes = ['F1', 'F2', 'F3', 'F5', 'F10', 'Space', 'F13'];
+      const kept = await page.evaluate((codes) => codes.map((code) => {
         const event = new KeyboardEvent('keydown', {code, key: code === 'Space' ? ' ' : code,
           cancelable: true});
         window.dispatchEvent(event);
         return event.defaultPrevented;
-      }));
+      }), codes);
       assert.deepEqual(kept, [true, true, true, true, true, true, false]);
       await page.close();
     });
@@ -130,8 +131,8 @@ test('Alt+F and the Farben button switch the colour-blind view of the pegs', asy
   await page.keyboard.down('Alt');
   await page.keyboard.press('KeyF');
   await page.keyboard.up('Alt');
-  await page.waitForFunction(() => Knobel.picture.context
-      .getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
+  await page.waitForFunction(
+      () => Knobel.picture.context.getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
   assert.deepEqual(await colours(), {peg: [119, 119, 255], board: normal.board});
   await page.click('#colours');
   await expectPicture(page, 'easy_round/board.png', 2);
@@ -176,8 +177,7 @@ test('once its files are kept, the page reloads and plays offline', async () => 
         const scratch = new OffscreenCanvas(640, 480).getContext('2d');
         scratch.drawImage(image, 0, 0);
         const want = scratch.getImageData(0, 0, 640, 480).data;
-        const have = Knobel.picture.context
-            .getImageData(0, 0, 640, 480).data;
+        const have = Knobel.picture.context.getImageData(0, 0, 640, 480).data;
         let n = 0;
         for (let i = 0; i < want.length; ++i) n += want[i] !== have[i];
         return n;

@@ -370,20 +370,19 @@ for (const storage of kStorage) {
     await tapKey(page, 'F2');
     await expectPicture(page, 'easy_round/board.png');
     assert.equal(await keyColoursOff(page), 0);
-    const peg = () => page.evaluate(([x, y]) => Array.from(Knobel.picture.context
-        .getImageData(x, y, 1, 1).data.slice(0, 3)), kPalette[0]);
+    const peg = () => page.evaluate(([x, y]) => Array.from(
+        Knobel.picture.context.getImageData(x, y, 1, 1).data.slice(0, 3)), kPalette[0]);
     const colours = await page.$('#colours');
     const box = await colours.boundingBox();
     await tapAt(page, box.x + box.width / 2, box.y + box.height / 2);
-    await page.waitForFunction(() => Knobel.picture.context
-        .getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
+    await page.waitForFunction(
+        () => Knobel.picture.context.getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
     assert.equal(await keyColoursOff(page), 0);
     await page.reload();
     await page.waitForFunction(() => Knobel.controls.colours !== null, {timeout: 6000});
     await tapKey(page, 'F2');
     await page.waitForFunction((want) => {
-      const data = Knobel.picture.context
-          .getImageData(50, 420, 1, 1).data;
+      const data = Knobel.picture.context.getImageData(50, 420, 1, 1).data;
       return data[0] === want[0] && data[1] === want[1] && data[2] === want[2];
     }, {timeout: 6000}, storage.afterReload);
     assert.deepEqual(await peg(), storage.afterReload);

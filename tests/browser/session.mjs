@@ -61,8 +61,7 @@ export async function pixelsOff(page, golden) {
     const scratch = new OffscreenCanvas(640, 480).getContext('2d');
     scratch.drawImage(image, 0, 0);
     const want = scratch.getImageData(0, 0, 640, 480).data;
-    const have = Knobel.picture.context
-        .getImageData(0, 0, 640, 480).data;
+    const have = Knobel.picture.context.getImageData(0, 0, 640, 480).data;
     let off = 0;
     for (let i = 0; i < want.length; i += 4) {
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
