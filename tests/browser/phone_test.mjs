@@ -283,6 +283,22 @@ test('under a phone\'s autoplay rule the sound runs within a tick of the first t
   await page.close();
 });
 
+test('a hidden page falls silent, and sounds again at the next tap', async () => {
+  const page = await open('', kPhone);
+  await expectPicture(page, 'menu/menu.png');
+  await tapKey(page, 'F2');
+  await page.waitForFunction(() => Knobel.sound.audio?.state === 'running', {timeout: 2000});
+  const other = await page.browserContext().newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.hidden && Knobel.sound.audio.state === 'suspended',
+      {timeout: 2000});
+  await page.bringToFront();
+  await expectPicture(page, 'easy_round/board.png');
+  await tapKey(page, 'Digit1');
+  await page.waitForFunction(() => Knobel.sound.audio.state === 'running', {timeout: 2000});
+  await page.close();
+});
+
 test('muted by its button or Alt+M, remembered, the game still plays its tones', async () => {
   const page = await open('record-tones', {width: 1400, height: 1100});
   await expectPicture(page, 'menu/menu.png');
@@ -309,8 +325,10 @@ const kLostPresses = [
   {name: 'a touch the system cancels', end: async (page, client) => {
     await client.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
   }},
-  {name: 'a page left while pressed', end: async (page) => {
-    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  {name: 'a page hidden while pressed', end: async (page) => {
+    const other = await page.browserContext().newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden, {timeout: 2000});
   }},
 ];
 
@@ -329,6 +347,7 @@ for (const lost of kLostPresses) {
     assert.equal(await page.evaluate(() => Knobel.input.pressed), null);
     // A held button repeats after eight ticks, then every tick: a second's wait would show it.
     await new Promise((wait) => setTimeout(wait, 1000));
+    await page.bringToFront();
     const fields = await page.evaluate((fields) => {
       const context = Knobel.picture.context;
       return fields.map(([x, y]) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3)));
