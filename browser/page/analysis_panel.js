@@ -34,19 +34,18 @@ Knobel.analysis = {
     this.dialog.close();
     // Where the browser leaves the focus in the closed panel, the keys would still go there.
     if (this.dialog.contains(document.activeElement)) document.activeElement.blur();
-    Module._knobel_hold_keys(false);
+    Knobel.call('knobel_hold_keys', false);
   },
 
   show() {
     if (!Knobel.running()) return;
     this.fill();
-    Module._knobel_hold_keys(true);
+    Knobel.call('knobel_hold_keys', true);
     this.dialog.showModal();
   },
 
   fill() {
-    // Called directly: ccall, while the program sleeps, answers with a promise.
-    const report = JSON.parse(Module.UTF8ToString(Module._knobel_analysis_json()));
+    const report = JSON.parse(Module.UTF8ToString(Knobel.call('knobel_analysis_json')));
     const texts = report.texts;
     const content = [];
     document.getElementById('analysis-title').textContent = texts.title;

@@ -1,5 +1,5 @@
 // The page's link to the program: its clock, its sleeps, its messages and its end. The other
-// page scripts add their parts to `Knobel`: picture.js, sound.js, input.js, controls.js.
+// page scripts add their parts to `Knobel`, each in a file of its own (index.html loads them).
 'use strict';
 
 const kParams = new URLSearchParams(location.search);
@@ -8,12 +8,25 @@ const Knobel = {
   wakeUp: null,
   timer: 0,
 
+  origin: 0,  // the program's clock at the page's time origin, in its units
+
   // Seconds since local midnight, as the PC's clock counts; ?clock=S sets them.
   startSeconds() {
-    if (kParams.has('clock')) return Number(kParams.get('clock'));
-    const now = new Date();
-    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
-        now.getMilliseconds() / 1000 - performance.now() / 1000;
+    let seconds;
+    if (kParams.has('clock')) {
+      seconds = Number(kParams.get('clock'));
+    } else {
+      const now = new Date();
+      seconds = now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+          now.getMilliseconds() / 1000 - performance.now() / 1000;
+    }
+    this.origin = Math.round(seconds * 1193180);
+    return seconds;
+  },
+
+  // The program's clock now, as the platform reads it.
+  now() {
+    return this.origin + performance.now() * 1193.18;
   },
 
   // With ?measure the page keeps how late each timed sleep ended, in ms, for the benchmarks.
@@ -40,14 +53,20 @@ const Knobel = {
   },
 
   running() {
-    return typeof Module.ccall === 'function' && Module.calledRun;
+    return Module.calledRun === true;
   },
 
-  // A call into the program, which then wakes to take what it was given.
-  call(name, returns, types, values) {
-    const result = Module.ccall(name, returns, types, values);
-    queueMicrotask(() => this.wake());
-    return result;
+  // A call into the program, which then wakes to take what it was given; strings go on its
+  // stack. (The runtime's own ccall answers a sleeping program's calls with a promise instead.)
+  call(name, ...values) {
+    const stack = Module.stackSave();
+    try {
+      return Module[`_${name}`](...values.map((value) =>
+        typeof value === 'string' ? Module.allocateUTF8OnStack(value) : value));
+    } finally {
+      Module.stackRestore(stack);
+      queueMicrotask(() => this.wake());
+    }
   },
 
   error(line) {

@@ -1,21 +1,36 @@
-// The sound: an audio worklet that renders the program's tones, started by the first key or tap,
-// as browsers require, and suspended while silent.
+// The sound: an audio worklet that renders the program's tones. A phone lets a page's sound run
+// only from the end of the player's first tap (a key or a click elsewhere), so every key and tap
+// starts or resumes it; it sleeps while silent or hidden, and the mute button (or Alt+M)
+// silences it without touching the game.
 'use strict';
 
 const kCyclesPerMs = 1193.18;
+// Tones that ended longer ago than this while the output stood still are dropped, not played
+// late; a tap's length is kept, so the tone of the key that started the sound still sounds.
+const kLatestMs = 300;
 
 Knobel.sound = {
   audio: null,
   node: null,
-  pending: [],
+  volume: null,
+  muted: Knobel.choices.get('muted') === '1',
+  held: [],  // the messages for the worklet while the output does not run
   silentFrom: 0,
-  suspended: false,
   suspendTimer: 0,
   recorded: [],
 
+  // From every key and tap: keydown, pointerdown, pointerup, touchend, mousedown, click.
   start() {
-    if (this.audio || !window.AudioWorkletNode || kParams.has('no-audio')) return;
+    if (!this.audio) this.open();
+    this.resume();
+  },
+
+  open() {
+    if (!window.AudioWorkletNode || kParams.has('no-audio')) return;
     this.audio = new AudioContext({sampleRate: 48000, latencyHint: 'interactive'});
+    this.volume = new GainNode(this.audio, {gain: this.muted ? 0 : 1});
+    this.volume.connect(this.audio.destination);
+    this.audio.addEventListener('statechange', () => this.release());
     Promise.all([
       this.audio.audioWorklet.addModule('tone_worklet.js'),
       fetch('knobel-tones.wasm').then((r) => r.arrayBuffer()),
@@ -26,22 +41,38 @@ Knobel.sound = {
         processorOptions: {wasm, record: kParams.has('record-tones')},
       });
       this.node.port.onmessage = (event) => this.recorded.push(event.data);
-      this.node.connect(this.audio.destination);
-      const pending = this.pending;
-      this.pending = [];
-      for (const message of pending) this.post(message);
+      this.node.connect(this.volume);
+      this.release();
     }).catch((error) => console.error('no sound:', error));
   },
 
-  post(message) {
-    if (!this.node) {
-      if (this.audio) this.pending.push(message);
-      return;
+  // Whatever stopped the output (the page, the browser's rule before a tap, a call, a hidden
+  // page), it runs again while the page is shown.
+  resume() {
+    if (this.audio && this.audio.state !== 'running' && !document.hidden) {
+      this.audio.resume().catch(() => {});
     }
-    if (this.audio.state !== 'running' && this.suspended) {
-      this.suspended = false;
-      this.node.port.postMessage({type: 'restart', now: message.now});
-      this.audio.resume();
+  },
+
+  // Once the output runs, the held messages go to the worklet as a new stream, tied to the clock
+  // as it stands now; tones long over are dropped.
+  release() {
+    if (!this.node || this.audio.state !== 'running' || this.held.length === 0) return;
+    const now = Knobel.now();
+    const held = this.held.filter((m) => m.type !== 'tone' ||
+        (m.start + m.length - now) / kCyclesPerMs > -kLatestMs);
+    this.held = [];
+    this.node.port.postMessage({type: 'restart', now});
+    for (const message of held) this.node.port.postMessage({...message, now});
+    this.stopLater(now);
+  },
+
+  post(message) {
+    if (!this.audio) return;
+    if (!this.node || this.audio.state !== 'running' || this.held.length > 0) {
+      this.held.push(message);
+      this.resume();
+      return;
     }
     this.node.port.postMessage(message);
     this.stopLater(message.now);
@@ -50,12 +81,8 @@ Knobel.sound = {
   // Two seconds after the last tone has ended, the output is suspended.
   stopLater(now) {
     clearTimeout(this.suspendTimer);
-    if (!this.audio) return;
     const ms = Math.max(0, (this.silentFrom - now) / kCyclesPerMs) + 2000;
-    this.suspendTimer = setTimeout(() => {
-      this.suspended = true;
-      this.audio.suspend();
-    }, ms);
+    this.suspendTimer = setTimeout(() => this.audio.suspend(), ms);
   },
 
   tone(start, divider, length, now) {
@@ -67,4 +94,25 @@ Knobel.sound = {
     this.silentFrom = Math.min(this.silentFrom, Math.max(at, now));
     this.post({type: 'stop', at, now});
   },
+
+  // Muted, the worklet goes on rendering the tones into a silent output.
+  toggleMuted() {
+    this.muted = !this.muted;
+    Knobel.choices.set('muted', this.muted ? '1' : '0');
+    if (this.volume) this.volume.gain.value = this.muted ? 0 : 1;
+    Knobel.controls.showMuted(this.muted);
+  },
+
+  // A hidden page falls silent; shown again, it sounds what is still due.
+  visibilityChanged() {
+    if (!this.audio) return;
+    if (document.hidden) {
+      clearTimeout(this.suspendTimer);
+      this.audio.suspend();
+    } else if (this.silentFrom > Knobel.now()) {
+      this.resume();
+    }
+  },
 };
+
+document.addEventListener('visibilitychange', () => Knobel.sound.visibilityChanged());

@@ -16,6 +16,18 @@ mergeInto(LibraryManager.library, {
   knobel_page_has_canvas: function () {
     return Knobel.picture.hasCanvas();
   },
+  knobel_page_colour_blind: function () {
+    return Knobel.choices.get('colour-view') === 'colour-blind';
+  },
+  knobel_page_colour_view: function (colourBlind) {
+    Knobel.choices.set('colour-view', colourBlind ? 'colour-blind' : 'normal');
+  },
+  knobel_page_colours: function (rgb) {
+    Knobel.controls.showColours(HEAPU8.subarray(rgb, rgb + 16 * 3));
+  },
+  knobel_page_text_printed: function (utf8) {
+    Knobel.status.printed(UTF8ToString(utf8));
+  },
   knobel_page_show_picture: function (rgba) {
     Knobel.picture.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
   },
@@ -33,10 +45,6 @@ mergeInto(LibraryManager.library, {
   },
   knobel_page_error: function (utf8) {
     Knobel.error(UTF8ToString(utf8));
-  },
-  // Later, for the panel asks the program for what it shows.
-  knobel_page_toggle_analysis: function () {
-    queueMicrotask(() => Knobel.analysis.toggle());
   },
   knobel_page_ended: function () {
     Knobel.ended();
