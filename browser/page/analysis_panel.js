@@ -9,19 +9,11 @@ Knobel.analysis = {
   // history holds for this visit only.
   kept: {},
   stored(name) {
-    try {
-      return localStorage.getItem(`knobel-${name}`) ?? this.kept[name] ?? '';
-    } catch {
-      return this.kept[name] ?? '';
-    }
+    return this.kept[name] ?? Knobel.choices.get(name) ?? '';
   },
   store(name, text) {
     this.kept[name] = text;
-    try {
-      localStorage.setItem(`knobel-${name}`, text);
-    } catch {
-      // Kept in `kept` alone.
-    }
+    Knobel.choices.set(name, text);
     if (this.dialog.open) this.fill();
   },
 
@@ -126,15 +118,14 @@ function table(caption, heads, lines) {
   return box;
 }
 
-// Keys typed at the open panel are the browser's (Tab moves through it), never the game's;
-// Escape closes it, and the page's own keys (Alt+A among them) go on to the program.
+// Escape closes the open panel, and goes no further: the game would have it once the panel is
+// closed. The program drops the other game keys while the panel is open and leaves them to the
+// browser (Tab moves through the panel); the page's own keys, Alt+A among them, still act.
 Knobel.analysis.dialog.addEventListener('keydown', (event) => {
-  if (event.altKey || !Knobel.analysis.dialog.open) return;
+  if (event.key !== 'Escape' || !Knobel.analysis.dialog.open) return;
   event.stopPropagation();
-  if (event.key === 'Escape') {
-    event.preventDefault();
-    Knobel.analysis.hide();
-  }
+  event.preventDefault();
+  Knobel.analysis.hide();
 });
 // The browser's own way out of a modal dialog, should it take one.
 Knobel.analysis.dialog.addEventListener('cancel', (event) => {

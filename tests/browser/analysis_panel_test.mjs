@@ -1,52 +1,27 @@
 // The analysis panel in a real browser: the Auswertung button and Alt+A open it as a dialog of
 // real tables, the game's keys are dropped while it is open, and the history that the page
-// keeps stays bounded with the sums of what it let go. Usage: node analysis_panel_test.mjs DIR
+// keeps stays bounded with the sums of what it let go.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import {after, before, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {test} from 'node:test';
 
-import puppeteer from 'puppeteer-core';
+import {expectPicture, open as openPage} from './session.mjs';
 
-import {servePage} from './page_server.mjs';
-
-const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
-
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
-  browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required']});
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// A page with the history given (or none) in its storage.
-async function open(history = null, viewport = {width: 1400, height: 1100}) {
-  const page = await browser.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.setViewport(viewport);
-  await page.goto(`${server.origin}/?no-offline&no-audio`);
-  await page.waitForFunction(() => Knobel.running());
-  await page.evaluate((stored) => {
-    localStorage.clear();
-    for (const [name, text] of Object.entries(stored ?? {})) localStorage.setItem(name, text);
-  }, history);
-  await page.reload();
+// A page with the history given (or none) in its storage before its scripts run.
+async function open(history = null, viewport = undefined) {
+  // Run on every new document, the blank one before the page included, which has no storage.
+  const setUp = history ? `if (location.protocol === 'http:') {
+    for (const [name, text] of Object.entries(${JSON.stringify(history)})) {
+      localStorage.setItem(name, text);
+    }
+  }` : null;
+  const page = await openPage('no-audio', viewport, setUp);
   await page.waitForFunction(() => Knobel.running());
   return page;
 }
 
-// The colour of picture pixel (x, y) on the canvas, and in a golden picture.
-const canvasAt = (page, x, y) => page.evaluate((x, y) => Array.from(document
-    .getElementById('picture').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)), x, y);
+// The colour of picture pixel (x, y), and of the same pixel in a golden picture.
+const canvasAt = (page, x, y) => page.evaluate((x, y) => Array.from(
+    Knobel.picture.context.getImageData(x, y, 1, 1).data.slice(0, 3)), x, y);
 const goldenAt = (page, golden, x, y) => page.evaluate(async (url, x, y) => {
   const image = await createImageBitmap(await (await fetch(url)).blob(),
       {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
@@ -54,26 +29,6 @@ const goldenAt = (page, golden, x, y) => page.evaluate(async (url, x, y) => {
   scratch.drawImage(image, 0, 0);
   return Array.from(scratch.getImageData(x, y, 1, 1).data.slice(0, 3));
 }, `/golden/${golden}`, x, y);
-
-// The game runs in real time: the whole picture of a golden is awaited.
-async function awaitPicture(page, golden, seconds = 8) {
-  const until = Date.now() + seconds * 1000;
-  for (;;) {
-    const off = await page.evaluate(async (url) => {
-      const image = await createImageBitmap(await (await fetch(url)).blob(),
-          {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-      const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-      scratch.drawImage(image, 0, 0);
-      const want = scratch.getImageData(0, 0, 640, 480).data;
-      const have = document.getElementById('picture').getContext('2d')
-          .getImageData(0, 0, 640, 480).data;
-      return want.filter((value, i) => i % 4 !== 3 && value !== have[i]).length;
-    }, `/golden/${golden}`);
-    if (off === 0) return;
-    if (Date.now() > until) assert.fail(`the canvas is not ${golden}`);
-    await new Promise((wait) => setTimeout(wait, 100));
-  }
-}
 
 async function awaitPixel(page, x, y, colour, seconds = 8) {
   const until = Date.now() + seconds * 1000;
@@ -125,7 +80,7 @@ const kPalettePeg = [35 + 16, 410 + 16];  // the board's blue peg, where the men
 
 test('the panel shows the last round row by row in tables, and holds the game keys', async () => {
   const page = await open();
-  await awaitPicture(page, 'menu/menu.png');
+  await expectPicture(page, 'menu/menu.png');
   // Before any round: the button opens it; Escape closes it and never reaches the game, which
   // it would end at the menu.
   await page.click('#analysis-button');
@@ -191,7 +146,7 @@ test('the history keeps its newest rounds and the sums of those it lets go', asy
     'knobel-history': lines,
     'knobel-history-sums': 'leicht 3 1 1 1 0 1 0 0 0 0 0 0 0 0 0\nschwer 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n',
   }, {width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
-  await awaitPicture(page, 'menu/menu.png');
+  await expectPicture(page, 'menu/menu.png');
   await page.tap('#analysis-button');
   let [, statistics] = await panelTables(page);
   assert.deepEqual(statistics.rows[0], ['LEICHT', '503', '501', '1', '1', '1,0', '1']);
