@@ -97,12 +97,14 @@ TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
   ASSERT_TRUE(game.Keys("alt+f alt+a"));
   ASSERT_EQ(await(Golden("menu/menu.png")), "");
 
-  // On the board of the next round the view drops the game's keys: no colour reaches field 1,
-  // and the Escape that hides the view does not end the program, as it would at field 1.
+  // On the board of the next round the view drops the game's keys and clicks: no colour reaches
+  // field 1, and the Escape that hides the view does not end the program, as it would at field 1.
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(await(Golden("easy_round/board.png")), "");
   ASSERT_TRUE(game.Keys("alt+a 1 2 KP_3 F10 space"));
   EXPECT_EQ(await(view), "");
+  // Nor does a click on the palette's blue peg below the view.
+  ASSERT_TRUE(game.ClickAt(at, PaletteX(1) + 16, kPaletteY + 16));
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(await(Golden("easy_round/board.png")), "");
 
