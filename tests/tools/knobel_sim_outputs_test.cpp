@@ -7,19 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/support/read_only_folder.h"
+#include "tests/support/scenarios.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct SimOutcome {
   int status = -1;
@@ -33,7 +26,7 @@ SimOutcome RunSim(const fs::path& work, const fs::path& out) {
                               out.string() + "' '" + (work / "script.knobel").string() + "' 2>'" +
                               (work / "errors").string() + "'";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(work / "errors")};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test_support::ReadFile(work / "errors")};
 }
 
 class KnobelSimOutputs : public testing::Test {
@@ -51,9 +44,10 @@ TEST_F(KnobelSimOutputs, WritesEveryOutputWhole) {
   const SimOutcome run = RunSim(work_, work_ / "out");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
-  EXPECT_TRUE(Read(work_ / "out" / "events.tsv").ends_with("\tend\n"));
-  EXPECT_EQ(Read(work_ / "out" / "tones.tsv"), "start_tick\tfrequency_hz\tlength_ticks\n");
-  EXPECT_TRUE(Read(work_ / "out" / "menu.png").starts_with("\x89PNG"));
+  EXPECT_TRUE(test_support::ReadFile(work_ / "out" / "events.tsv").ends_with("\tend\n"));
+  EXPECT_EQ(test_support::ReadFile(work_ / "out" / "tones.tsv"),
+            "start_tick\tfrequency_hz\tlength_ticks\n");
+  EXPECT_TRUE(test_support::ReadFile(work_ / "out" / "menu.png").starts_with("\x89PNG"));
   EXPECT_EQ(std::distance(fs::directory_iterator(work_ / "out"), fs::directory_iterator()), 3);
 }
 
@@ -68,8 +62,8 @@ TEST_F(KnobelSimOutputs, AnOutputOnAFullDeviceIsNamedWithStatus3) {
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.errors, "knobel-sim: " + (out / name).string() + ": No space left on device\n");
   }
-  EXPECT_FALSE(Read(work_ / "out-events.tsv" / "tones.tsv").empty());
-  EXPECT_TRUE(Read(work_ / "out-menu.png" / "events.tsv").ends_with("\tend\n"));
+  EXPECT_FALSE(test_support::ReadFile(work_ / "out-events.tsv" / "tones.tsv").empty());
+  EXPECT_TRUE(test_support::ReadFile(work_ / "out-menu.png" / "events.tsv").ends_with("\tend\n"));
 }
 
 TEST_F(KnobelSimOutputs, AReadOnlyFolderIsNamedWithStatus3) {

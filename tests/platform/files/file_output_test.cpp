@@ -8,10 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "tests/support/read_only_folder.h"
+#include "tests/support/scenarios.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -28,12 +29,6 @@ class FileOutput : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   // The names in the folder: what a write left there.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -51,7 +46,7 @@ TEST_F(FileOutput, AWholeFileReplacesTheOldOneInOneStepWithTheUsersPermissions) 
   const mode_t mask = umask(027);
   for (const Durability durability : {Durability::Written, Durability::Synced}) {
     EXPECT_EQ(WriteWholeFile(file, "tick\tevent\n", durability), std::nullopt);
-    EXPECT_EQ(Read(file), "tick\tevent\n");
+    EXPECT_EQ(test_support::ReadFile(file), "tick\tevent\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"events.tsv"});
     struct stat info {};
     ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -61,7 +56,7 @@ TEST_F(FileOutput, AWholeFileReplacesTheOldOneInOneStepWithTheUsersPermissions) 
   // A megabyte goes in whole, through as many writes as the system takes.
   const std::string large(1 << 20, 'x');
   EXPECT_EQ(WriteWholeFile(file, large), std::nullopt);
-  EXPECT_EQ(Read(file), large);
+  EXPECT_EQ(test_support::ReadFile(file), large);
 }
 
 TEST_F(FileOutput, AFileThatCannotBeWrittenIsSaidWithTheSystemsReasonAndNothingIsLeft) {
@@ -100,12 +95,12 @@ TEST_F(FileOutput, AKillBetweenWriteAndRenameLeavesTheOldFileWhole) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the write failed";
-  EXPECT_EQ(Read(file), "fullscreen = yes\n");
+  EXPECT_EQ(test_support::ReadFile(file), "fullscreen = yes\n");
   // The new file was written whole beside it; a later write is not hindered by it.
   ASSERT_EQ(Names().size(), 2u);
-  EXPECT_EQ(Read(dir_ / Names()[1]), "view = colour-blind\n");
+  EXPECT_EQ(test_support::ReadFile(dir_ / Names()[1]), "view = colour-blind\n");
   EXPECT_EQ(WriteWholeFile(file, "view = normal\n", Durability::Synced), std::nullopt);
-  EXPECT_EQ(Read(file), "view = normal\n");
+  EXPECT_EQ(test_support::ReadFile(file), "view = normal\n");
 }
 
 TEST_F(FileOutput, AnAppendingFileHasEachPieceAtOnceAndKeepsAnExistingFileUnlessToReplaceIt) {
@@ -114,19 +109,20 @@ TEST_F(FileOutput, AnAppendingFileHasEachPieceAtOnceAndKeepsAnExistingFileUnless
   auto refused = AppendingFile::Open(file, false);
   ASSERT_TRUE(std::holds_alternative<std::string>(refused));
   EXPECT_EQ(std::get<std::string>(refused), file.string() + ": File exists");
-  EXPECT_EQ(Read(file), "key F2\n");
+  EXPECT_EQ(test_support::ReadFile(file), "key F2\n");
 
   auto opened = AppendingFile::Open(file, true);
   ASSERT_TRUE(std::holds_alternative<AppendingFile>(opened));
   AppendingFile& appending = std::get<AppendingFile>(opened);
-  EXPECT_EQ(Read(file), "");
+  EXPECT_EQ(test_support::ReadFile(file), "");
   EXPECT_EQ(appending.Append("clock 1\n"), std::nullopt);
-  EXPECT_EQ(Read(file), "clock 1\n");  // there before the close: no buffer holds it back
+  EXPECT_EQ(test_support::ReadFile(file),
+            "clock 1\n");  // there before the close: no buffer holds it back
   EXPECT_EQ(appending.Append("key F3\n"), std::nullopt);
-  EXPECT_EQ(Read(file), "clock 1\nkey F3\n");
+  EXPECT_EQ(test_support::ReadFile(file), "clock 1\nkey F3\n");
   EXPECT_EQ(appending.Close(), std::nullopt);
   EXPECT_EQ(appending.Append("key F4\n"), file.string() + ": Bad file descriptor");
-  EXPECT_EQ(Read(file), "clock 1\nkey F3\n");
+  EXPECT_EQ(test_support::ReadFile(file), "clock 1\nkey F3\n");
 }
 
 TEST_F(FileOutput, AnAppendingFileThatCannotBeWrittenSaysWhy) {
