@@ -7,11 +7,11 @@
 
 namespace platform::sdl {
 
-enum class WindowKey { None, ToggleFullscreen, ToggleColourView, ToggleAnalysis };
+enum class WindowKey { None, ToggleFullscreen, ToggleColourView, ToggleSound, ToggleAnalysis };
 
 // Alt+Enter (either Enter key) toggles fullscreen; Alt+F ("Farbe", the key that the layout names
-// F) toggles the colour-blind view, Alt+A ("Auswertung") the analysis view. Other modifiers held
-// as well do not matter.
+// F) toggles the colour-blind view; Alt+M ("Musik", the key the layout names M) toggles the
+// sound; Alt+A ("Auswertung") the analysis view. Other modifiers held as well do not matter.
 WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod);
 
 }  // namespace platform::sdl
