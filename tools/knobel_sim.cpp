@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/files/file_output.h"
 #include "tools/sim_runner.h"
 
 int main(int argc, char** argv) {
@@ -38,9 +39,10 @@ int main(int argc, char** argv) {
     const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(text.str()));
     tools::WriteOutputs(*run.platform, out);
     if (!analysisPath.empty()) {
-      std::ofstream analysis(analysisPath, std::ios::binary);
-      analysis << tools::AnalysisTable(run.finishedRounds);
-      if (!analysis.flush()) throw std::runtime_error("cannot write " + analysisPath);
+      if (auto problem = platform::files::WriteWholeFile(
+              analysisPath, tools::AnalysisTable(run.finishedRounds))) {
+        throw tools::OutputError(*problem);
+      }
     }
     // The game's own status, 1 after an error report, so that a script's caller notices.
     if (run.programEnded) return run.exitStatus;
