@@ -91,9 +91,14 @@ class Parser {
  private:
   void Command(int line, const std::vector<std::string_view>& w, std::string_view whole) {
     line_ = line;
+    const bool first = !commandSeen_;
+    commandSeen_ = true;
     const std::string_view name = w[0];
-    if (name == "clock" || name == "display" || name == "mouse" || name == "audio" ||
-        name == "view") {
+    if (name == "format") {
+      if (!first) Fail("format comes first");
+      Format(w);
+    } else if (name == "clock" || name == "display" || name == "mouse" || name == "audio" ||
+               name == "view") {
       if (actionSeen_) Fail("settings come before every action");
       Setting(name, w);
     } else if (name == "type") {
@@ -109,6 +114,20 @@ class Parser {
     } else {
       TimedAction(name, w);
     }
+  }
+
+  void Format(const std::vector<std::string_view>& w) {
+    Arity(w, 1);
+    int version = 0;
+    const auto [end, error] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), version);
+    if (error != std::errc{} || end != w[1].data() + w[1].size() || version < kOldestFormat) {
+      Fail("format needs a version number");
+    }
+    if (version > kNewestFormat) {
+      Fail("unknown format " + std::string(w[1]) + ": this knobel-sim replays formats " +
+           std::to_string(kOldestFormat) + " to " + std::to_string(kNewestFormat));
+    }
+    script_.format = version;
   }
 
   void Setting(std::string_view name, const std::vector<std::string_view>& w) {
@@ -191,6 +210,7 @@ class Parser {
   Cycles now_ = 0;
   int line_ = 0;
   bool actionSeen_ = false;
+  bool commandSeen_ = false;
 };
 
 }  // namespace

@@ -33,7 +33,13 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
+// The versions of the script format this runner reads. 1: actions placed by the waits before
+// them (every script written by hand, and the recordings made before versions were named);
+// a newer one is named on the script's first line.
+inline constexpr int kOldestFormat = 1, kNewestFormat = 1;
+
 struct Script {
+  int format = kOldestFormat;
   Settings settings;
   std::vector<Action> actions;  // in order of time
   Cycles length = 0;            // cycles from the start to the last action

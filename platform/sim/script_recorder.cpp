@@ -24,6 +24,7 @@ void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio) {
   start_ = start;
   startTickCycles_ = start / kCyclesPerTick * kCyclesPerTick;
   last_ = start;
+  Write("format " + std::to_string(kNewestFormat));
   Write("# BUNTER KNOBEL, a session as it was played: replay it with knobel-sim.");
   Write("clock " + Seconds(start));
   Write(std::string("display ") + (display ? "vga" : "none"));

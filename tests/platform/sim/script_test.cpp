@@ -110,6 +110,12 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
       {"key 27:", 1},
       {":1", 1},
       {"key 1:2:3", 1},
+      {"format 0", 1},
+      {"format x", 1},
+      {"format 1 1", 1},
+      {"format", 1},
+      {"clock 5\nformat 1", 2},
+      {"format 1\nformat 1", 2},
   };
   for (const Case& c : cases) {
     try {
@@ -118,6 +124,25 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.line, c.line) << c.text;
       EXPECT_TRUE(std::string(e.what()).starts_with("line " + std::to_string(c.line) + ": "));
+    }
+  }
+}
+
+// A script without a format line is of the first format; a version this runner does not know is
+// refused by its number, whatever follows it.
+TEST(Script, TheFirstLineMayNameTheFormatAndAnUnknownOneIsRefused) {
+  EXPECT_EQ(ParseScript("key F2\n").format, 1);
+  EXPECT_EQ(ParseScript("# a comment first\n\nformat 1\nkey F2\n").format, 1);
+  for (const std::string& unknown :
+       {std::to_string(platform::sim::kNewestFormat + 1), std::string("100")}) {
+    try {
+      ParseScript("format " + unknown + "\nsome command of that format\n");
+      ADD_FAILURE() << "accepted format " << unknown;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line, 1);
+      EXPECT_EQ(std::string(e.what()), "line 1: unknown format " + unknown +
+                                           ": this knobel-sim replays formats 1 to " +
+                                           std::to_string(platform::sim::kNewestFormat));
     }
   }
 }
