@@ -184,6 +184,7 @@ void SdlPlatform::ErrorReported(int number, std::string_view place) {
 }
 
 void SdlPlatform::Ended() {
+  tones_.AwaitOpening();
   window_.reset();
   tones_.Finish();
 }
