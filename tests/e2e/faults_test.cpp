@@ -114,10 +114,12 @@ TEST_F(SoundServerBack, TheNextToneAfterASilenceSoundsAgain) {
   // and the opening ends with the prompt for field 1.
   const Placement at = game.OpeningPlacement();
   auto awaitPrompt = [&] {
-    return game.Await([&](const XwdImage& s) {
-      return TextProblem(s, at, 25, 5, services::Cp437("Welche Farbe für Feld 1 ?"), kWhite,
-                         kPaper);
-    });
+    return game.Await(
+        [&](const XwdImage& s) {
+          return TextProblem(s, at, 25, 5, services::Cp437("Welche Farbe für Feld 1 ?"), kWhite,
+                             kPaper);
+        },
+        20s);
   };
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(awaitPrompt(), "");
@@ -132,7 +134,11 @@ TEST_F(SoundServerBack, TheNextToneAfterASilenceSoundsAgain) {
   // F10's reveal and its pause of 3 s outlast the back-off after the last failure (at most 2 s,
   // after the first at 1 s); the next round's opening tones all sound through the server.
   ASSERT_TRUE(game.Keys("F10"));
-  ASSERT_EQ(PictureIs(game, "menu/menu.png"), "");
+  // The reveal and its pause take seconds, under a sanitizer many more.
+  ASSERT_EQ(
+      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
+                 30s),
+      "");
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(awaitPrompt(), "");
   const double opening[] = {100, 300, 110, 120, 130, 140};
