@@ -19,6 +19,7 @@ struct Options {
   bool mute = false;
   std::string record{};  // the file to record the session into; empty: no recording
   bool force = false;    // the recording may replace an existing file
+  bool stats = false;    // print the statistics of the history instead of playing
   bool operator==(const Options&) const = default;
 };
 
@@ -31,6 +32,8 @@ struct CommandLine {
 };
 
 inline constexpr int kCommandLineProblemStatus = 2;
+// The session was played, but its recording could not be written whole.
+inline constexpr int kRecordingProblemStatus = 3;
 
 // `arguments` without the program's name.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);

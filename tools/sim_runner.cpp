@@ -1,27 +1,27 @@
 // Runs the unchanged game on the simulated platform under a script and writes what it recorded.
 #include "tools/sim_runner.h"
 
-#include <cstdio>
-#include <fstream>
-#include <stdexcept>
+#include <system_error>
 
+#include "analysis/analysis.h"
+#include "platform/files/file_output.h"
 #include "platform/sim/log_rows.h"
 #include "platform/sim/png_image.h"
 #include "shell/program.h"
 
 namespace tools {
 namespace {
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+void Check(platform::files::Problem problem) {
+  if (problem) throw OutputError(*problem);
 }
 }  // namespace
 
 SimRun RunScript(platform::sim::Script script) {
   SimRun run{std::make_unique<platform::sim::SimPlatform>(std::move(script))};
   try {
-    run.exitStatus = shell::RunProgram(*run.platform);
+    run.exitStatus = shell::RunProgram(*run.platform, [&run](const rounds::PlayedRound& round) {
+      run.finishedRounds.push_back(round);
+    });
     run.programEnded = true;
     run.platform->FinishScript();
   } catch (const platform::sim::ScriptFinished&) {
@@ -43,16 +43,41 @@ std::string EventsTable(const platform::sim::SimPlatform& platform) {
   return table;
 }
 
-void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
-  WriteFile(dir / "tones.tsv", TonesTable(platform));
-  WriteFile(dir / "events.tsv", EventsTable(platform));
-  for (const auto& [file, display] : platform.Snapshots()) {
-    if (!platform::sim::WriteIndexedPng(dir / file, display, platform.ScriptSettings().view)) {
-      throw std::runtime_error("cannot write " + (dir / file).string());
+std::string AnalysisTable(const std::vector<rounds::PlayedRound>& rounds) {
+  std::string table =
+      "round\tlevel\trow\tguess\tfarbe\tpos\tpossible_before\tpossible_after\twas_possible\t"
+      "best_guess\tbest_worst\n";
+  int number = 0;
+  for (const rounds::PlayedRound& played : rounds) {
+    const analysis::FinishedRound round = analysis::FromPlayedRound(played, "");
+    const char* level = round.level == analysis::Level::Easy ? "leicht" : "schwer";
+    ++number;
+    int row = 0;
+    for (const analysis::RowAnalysis& a : analysis::AnalyseRound(round.level, round.rows)) {
+      for (const std::string& cell :
+           {std::to_string(number), std::string(level), std::to_string(++row),
+            analysis::CodeText(a.row.guess), std::to_string(a.row.farbe), std::to_string(a.row.pos),
+            std::to_string(a.possibleBefore), std::to_string(a.possibleAfter),
+            std::string(a.wasPossible ? "1" : "0"), analysis::CodeText(a.best.guess),
+            std::to_string(a.best.worst)}) {
+        table += cell + '\t';
+      }
+      table.back() = '\n';
     }
   }
-  for (const auto& [file, text] : platform.TextScreens()) WriteFile(dir / file, text);
+  return table;
+}
+
+void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) throw OutputError(dir.string() + ": " + error.message());
+  Check(platform::files::WriteWholeFile(dir / "tones.tsv", TonesTable(platform)));
+  Check(platform::files::WriteWholeFile(dir / "events.tsv", EventsTable(platform)));
+  for (const auto& [file, display] : platform.Snapshots())
+    Check(platform::sim::WriteIndexedPng(dir / file, display, platform.ScriptSettings().view));
+  for (const auto& [file, text] : platform.TextScreens())
+    Check(platform::files::WriteWholeFile(dir / file, text));
 }
 
 }  // namespace tools

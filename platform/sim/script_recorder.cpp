@@ -2,6 +2,7 @@
 #include "platform/sim/script_recorder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/sim/log_rows.h"
@@ -117,9 +118,7 @@ void ScriptRecorder::WriteReadings() {
 }
 
 void ScriptRecorder::Write(const std::string& line) {
-  std::fputs(line.c_str(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  write_(line);
 }
 
 namespace {

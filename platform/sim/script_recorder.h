@@ -1,7 +1,6 @@
 // A session written down as a script of the headless runner while it is played, line by line.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +22,9 @@ namespace platform::sim {
 // a replay can be held against the session.
 class ScriptRecorder {
  public:
-  // `file` must stay open for the recorder's life.
-  explicit ScriptRecorder(std::FILE* file) : file_(file) {}
+  // Where each line goes (without its newline), as soon as it is known.
+  using LineSink = std::function<void(std::string_view line)>;
+  explicit ScriptRecorder(LineSink write) : write_(std::move(write)) {}
   ~ScriptRecorder() { WriteReadings(); }
   ScriptRecorder(const ScriptRecorder&) = delete;
   ScriptRecorder& operator=(const ScriptRecorder&) = delete;
@@ -56,14 +56,14 @@ class ScriptRecorder {
   void WriteReadings();
   void Write(const std::string& line);
 
-  std::FILE* file_;
+  LineSink write_;
   std::optional<Cycles> start_;
   Cycles startTickCycles_ = 0;
   Cycles lastReading_ = 0;
   std::string readings_;  // not yet written: the steps from one reading to the next
   int readingsInLine_ = 0;
-  int looks_ = 0;                            // since the last reading
-  int lookWritten_ = 1;                      // the look the script places its next action at
+  int looks_ = 0;        // since the last reading
+  int lookWritten_ = 0;  // the look the last look line named; 0: none since the last reading
   std::vector<std::function<void()>> held_;  // recorded before the start was known
 };
 

@@ -132,15 +132,15 @@ struct Recorded {
 
 // The script's run as the desktop records it; `drawing`: as for SlowDrawing.
 Recorded Record(const Script& script, Cycles drawing = 0) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* file = open_memstream(&text, &size);
   Recorded recorded;
   std::size_t readings = 0;
   {
     SimPlatform sim(script);
     SlowDrawing slow(sim, drawing);
-    platform::sim::ScriptRecorder recorder(file);
+    platform::sim::ScriptRecorder recorder([&recorded](std::string_view line) {
+      recorded.recording += line;
+      recorded.recording += '\n';
+    });
     desktop::RecordingPlatform recording(slow, recorder, script.settings.audio);
     SnapshotPoints game(recording, sim, script);
     try {
@@ -160,9 +160,6 @@ Recorded Record(const Script& script, Cycles drawing = 0) {
       recorded.snapshots.back().look = std::numeric_limits<int>::max();
     }
   }
-  std::fclose(file);
-  recorded.recording.assign(text, size);
-  std::free(text);
   return recorded;
 }
 
