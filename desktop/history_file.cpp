@@ -3,16 +3,17 @@
 #include "desktop/history_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "analysis/history_line.h"
+#include "platform/files/file_output.h"
 
 namespace desktop {
 namespace {
@@ -25,32 +26,12 @@ std::string Failed(const std::filesystem::path& file, const char* what) {
   return Why(file, std::string(what) + ": " + std::strerror(errno));
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(std::size_t(written));
-  }
-  return true;
-}
-
-// A new file's name lasts only once its folder is synced too.
-bool SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
-}
-
-// The text to append: the line, after a line end if the file's last line lacks one.
-std::optional<std::string> Appended(int fd, const std::string& line) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return {};
-  char last = '\n';
-  if (status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) != 1) return {};
-  return (last == '\n' ? "" : "\n") + line + '\n';
+// Whether the file's last line lacks its end: a line torn by a crash.
+bool EndsTorn(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
 }
 
 }  // namespace
@@ -80,23 +61,16 @@ std::optional<std::string> AppendToHistory(const std::filesystem::path& file,
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   if (error) return Why(file.parent_path(), "cannot make the folder: " + error.message());
-  const bool existed = std::filesystem::exists(file, error);
-  const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Failed(file, "cannot open the history");
-  const std::optional<std::string> text = Appended(fd, analysis::HistoryLine(round));
-  std::optional<std::string> problem;
-  if (!text) {
-    problem = Failed(file, "cannot read the history's end");
-  } else if (!WriteAll(fd, *text)) {
-    problem = Failed(file, "cannot append the round");
-  } else if (::fsync(fd) != 0) {
-    problem = Failed(file, "cannot sync the history");
-  }
-  if (::close(fd) != 0 && !problem) problem = Failed(file, "cannot close the history");
-  if (!problem && !existed && !SyncFolder(file.parent_path())) {
-    problem = Failed(file.parent_path(), "cannot sync the folder");
-  }
-  return problem;
+  const std::string line = analysis::HistoryLine(round) + '\n';
+  const bool torn = EndsTorn(file);
+  auto opened = platform::files::AppendingFile::Open(file, platform::files::Opening::Extend);
+  if (auto* problem = std::get_if<std::string>(&opened)) return "bunter-knobel: " + *problem;
+  auto& history = std::get<platform::files::AppendingFile>(opened);
+  platform::files::Problem problem = history.Append(torn ? '\n' + line : line);
+  if (!problem) problem = history.Sync();
+  if (auto closed = history.Close(); !problem) problem = std::move(closed);
+  if (problem) return "bunter-knobel: " + *problem;
+  return {};
 }
 
 History ReadHistory(const std::filesystem::path& file) {

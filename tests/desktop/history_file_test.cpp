@@ -127,8 +127,7 @@ TEST_F(HistoryFile, WhatCannotBeWrittenOrReadIsNamedWithItsReason) {
   fs::create_directories(file_);
   const auto opened = desktop::AppendToHistory(file_, kWon);
   ASSERT_TRUE(opened);
-  EXPECT_EQ(*opened,
-            "bunter-knobel: " + file_.string() + ": cannot open the history: Is a directory");
+  EXPECT_EQ(*opened, "bunter-knobel: " + file_.string() + ": Is a directory");
   const desktop::History read = desktop::ReadHistory(file_);
   EXPECT_TRUE(read.rounds.empty());
   EXPECT_TRUE(read.warning);
