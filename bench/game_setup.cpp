@@ -1,16 +1,11 @@
-// Puts the game's program-wide state where a fresh run of the program starts it.
+// The game as the benchmarks start it: a fresh run with the graphics screen open.
 #include "bench/game_setup.h"
 
-#include "mouse/mouse.h"
-#include "round/round_state.h"
 #include "services/screen.h"
-#include "services/system.h"
 
 namespace bench {
 
-FreshGame::FreshGame(platform::Platform& platform) : attachment_(platform) {
-  mouse::ResetMouse();
-  rounds::ResetRoundState();
+FreshGame::FreshGame(platform::Platform& platform) : run_(platform) {
   services::SetScreenMode(services::kGraphicsMode);
 }
 

@@ -1,19 +1,19 @@
-// Puts the game's program-wide state where a fresh run of the program starts it.
+// The game as the benchmarks start it: a fresh run with the graphics screen open.
 #pragma once
 
 #include "platform/platform.h"
-#include "services/system.h"
+#include "shell/fresh_run.h"
 
 namespace bench {
 
-// As the program does before its start-up, then the graphics screen as the start-up opens it;
-// the services stay on `platform` while this lives.
+// A fresh run of the program, then the graphics screen as the start-up opens it; the services
+// stay on `platform` while this lives.
 class FreshGame {
  public:
   explicit FreshGame(platform::Platform& platform);
 
  private:
-  services::Attachment attachment_;
+  shell::FreshRun run_;
 };
 
 }  // namespace bench

@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
   const double longest = double(ticks) * kTickSeconds + kAllowedLateness;
 
   platform::sdl::SdlPlatform sdl;
-  const services::Attachment probe(sdl);
-  const bool window = services::IsVgaDisplay() == -1;
   const bench::FreshGame game(sdl);
+  const bool window = services::IsVgaDisplay() == -1;
 
   std::mt19937 random(12345);
   std::uniform_real_distribution<double> phase(0, kTickSeconds);

@@ -46,6 +46,10 @@ struct Tone {
   friend constexpr bool operator==(const Tone&, const Tone&) = default;
 };
 
+// How far behind the clock every backend's sound runs at least (the desktop's stream is one 5 ms
+// block behind it): a tone that starts up to this far in the past still sounds whole.
+inline constexpr Cycles kToneLead = kCyclesPerSecond / 200;
+
 // Where the platform delivers input. Called only from within Platform calls on the program
 // thread, so the receiver needs no locking.
 class InputSink {

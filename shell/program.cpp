@@ -2,18 +2,15 @@
 #include "shell/program.h"
 
 #include "common/endings.h"
-#include "mouse/mouse.h"
-#include "round/round_state.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 
 namespace shell {
 
 int RunProgram(platform::Platform& platform) {
-  const services::Attachment attachment(platform);
-  mouse::ResetMouse();
-  rounds::ResetRoundState();
+  const FreshRun run(platform);
   try {
     StartUp();
     // Each ending unwinds to here, so the stack stays flat however many rounds are played.
