@@ -2,7 +2,7 @@
 #include "platform/sim/script_recorder.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script.h"
@@ -93,26 +93,6 @@ void ScriptRecorder::Write(const std::string& line) {
   std::fputs(line.c_str(), file_);
   std::fputc('\n', file_);
   std::fflush(file_);
-}
-
-namespace {
-std::string NotedRows(std::string_view recording, std::string_view header,
-                      std::string_view prefix) {
-  std::string rows = std::string(header) + "\n";
-  std::istringstream lines{std::string(recording)};
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with(prefix) && !line.starts_with("# tone stop"))
-      rows += line.substr(prefix.size()) + "\n";
-  return rows;
-}
-}  // namespace
-
-std::string NotedEvents(std::string_view recording) {
-  return NotedRows(recording, kEventsHeader, "# event ");
-}
-
-std::string NotedTones(std::string_view recording) {
-  return NotedRows(recording, kTonesHeader, "# tone ");
 }
 
 }  // namespace platform::sim

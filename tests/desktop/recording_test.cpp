@@ -9,6 +9,7 @@
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script_recorder.h"
 #include "shell/program.h"
+#include "tests/support/noted_rows.h"
 #include "tests/support/scenarios.h"
 #include "tools/sim_runner.h"
 
@@ -69,9 +70,9 @@ TEST_P(RecordedScenario, ReplaysAsItRan) {
   EXPECT_EQ(events, tools::EventsTable(*original.platform));
   // What the recording noted of the session is what the replay logs.
   if (scenario.settings.audio) {
-    EXPECT_EQ(platform::sim::NotedTones(recording), tones);
+    EXPECT_EQ(test_support::NotedTones(recording), tones);
   }
-  EXPECT_EQ(platform::sim::NotedEvents(recording), events);
+  EXPECT_EQ(test_support::NotedEvents(recording), events);
 
   const auto& pictures = original.platform->Snapshots();
   ASSERT_EQ(replay.platform->Snapshots().size(), pictures.size());

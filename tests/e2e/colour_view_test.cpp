@@ -7,7 +7,7 @@
 
 #include "services/cp437_text.h"
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -122,8 +122,9 @@ TEST_F(ColourBlindView, AltFTogglesTheViewAtEveryScaleAndTheGameNeverSeesIt) {
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {
-    problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()),
-                                 {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}});
+    problem =
+        test_support::ToneProblem(test_support::HeardRuns(game.Audio().Samples()),
+                                  {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}});
     if (problem.empty()) break;
   }
   EXPECT_EQ(problem, "");

@@ -10,7 +10,7 @@
 
 #include "services/cp437_text.h"
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -152,7 +152,8 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
     std::string problem;
     for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
          std::this_thread::sleep_for(50ms)) {
-      problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()), {{{100, 2}}});
+      problem =
+          test_support::ToneProblem(test_support::HeardRuns(game.Audio().Samples()), {{{100, 2}}});
       if (problem.empty()) break;
     }
     EXPECT_EQ(problem, "");

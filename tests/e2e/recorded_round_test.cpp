@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "platform/sim/log_rows.h"
-#include "platform/sim/script_recorder.h"
 #include "services/cp437_text.h"
 #include "tests/e2e/game_session.h"
+#include "tests/support/noted_rows.h"
 
 namespace e2e {
 namespace {
@@ -165,10 +165,10 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
             0);
 
   const std::string events = Contents(out / "events.tsv");
-  const std::string sessionEvents = platform::sim::NotedEvents(recording);
+  const std::string sessionEvents = test_support::NotedEvents(recording);
   const int later = LaterRows(events, sessionEvents, "event");
   const std::string tones = Contents(out / "tones.tsv");
-  const int tonesLater = LaterRows(tones, platform::sim::NotedTones(recording), "tone");
+  const int tonesLater = LaterRows(tones, test_support::NotedTones(recording), "tone");
   // Nine rows of one hit each, row 1's hits, and the second round's hit.
   EXPECT_GE(Count(tones, "\t200.031\t"), 10);
   EXPECT_EQ(Count(events, "\tend\n"), 1);

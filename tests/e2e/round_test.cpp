@@ -10,7 +10,7 @@
 
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -122,7 +122,8 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   }
 
   std::vector<Guess> codes = EasyCodes();
-  tools::ExpectedRuns tones = {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}};
+  test_support::ExpectedRuns tones = {{{100, 2}},
+                                      {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}};
   int row = 1;
   for (;; ++row) {
     ASSERT_LE(row, 6) << "the code was not found in six rows";
@@ -196,7 +197,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {
-    problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()), tones);
+    problem = test_support::ToneProblem(test_support::HeardRuns(game.Audio().Samples()), tones);
     if (problem.empty()) break;
   }
   EXPECT_EQ(problem, "");

@@ -23,7 +23,7 @@
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/sound_server.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -87,9 +87,9 @@ class MachineLoad {
 
 // The tones a round asks for, as runs of sound, and how many PlayTone calls they are.
 struct RoundTones {
-  tools::ExpectedRuns runs;
+  test_support::ExpectedRuns runs;
   int requests = 0;
-  void Add(std::vector<tools::RequestedTone> run, int calls) {
+  void Add(std::vector<test_support::RequestedTone> run, int calls) {
     runs.push_back(std::move(run));
     requests += calls;
   }
@@ -146,10 +146,10 @@ void PlayToAWin(GameSession& game, RoundTones& tones) {
 // milliseconds. The program runs on UTC, so by the wall clock its ticks fall at midnight UTC and
 // every 65536/1193180 s after it; a delay reads modulo a tick (54.9 ms).
 std::vector<double> DelaysAfterTicks(const AudioCapture& capture,
-                                     const std::vector<tools::HeardRun>& runs) {
+                                     const std::vector<test_support::HeardRun>& runs) {
   constexpr double kTickSeconds = 65536.0 / 1193180.0;
   std::vector<double> delays;
-  for (const tools::HeardRun& run : runs) {
+  for (const test_support::HeardRun& run : runs) {
     const auto arrival = capture.ArrivalOf(run.first);
     if (!arrival) continue;
     constexpr std::int64_t kDay = 86400LL * 1'000'000'000;
@@ -186,12 +186,12 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
     if (HasFatalFailure()) return;
     EXPECT_EQ(game.Output(), "");
 
-    std::vector<tools::HeardRun> heard;
+    std::vector<test_support::HeardRun> heard;
     std::string problem;
     for (const Clock::time_point end = Clock::now() + 3s; Clock::now() < end;
          std::this_thread::sleep_for(50ms)) {
-      heard = tools::HeardRuns(game.Audio().Samples());
-      problem = tools::ToneProblem(heard, tones.runs);
+      heard = test_support::HeardRuns(game.Audio().Samples());
+      problem = test_support::ToneProblem(heard, tones.runs);
       if (problem.empty()) break;
     }
     EXPECT_EQ(problem, "");
@@ -201,10 +201,10 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
     std::sort(delays.begin(), delays.end());
     const double median = delays[delays.size() / 2], worst = delays.back();
     std::size_t dropouts = 0;
-    for (const tools::HeardRun& run : heard)
-      dropouts +=
-          std::size_t(std::count_if(run.dropouts.begin(), run.dropouts.end(),
-                                    [](const tools::Dropout& d) { return d.end - d.first > 2; }));
+    for (const test_support::HeardRun& run : heard)
+      dropouts += std::size_t(
+          std::count_if(run.dropouts.begin(), run.dropouts.end(),
+                        [](const test_support::Dropout& d) { return d.end - d.first > 2; }));
     // For bench/run, which collects these figures.
     std::printf(
         "sound figures: tones %d dropouts %zu runs %zu delay median %.1f ms worst %.1f ms\n",

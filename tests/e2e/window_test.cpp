@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -108,9 +108,9 @@ TEST_F(ProgramWindow, GuessEntryConfinesThePointerShowsItAndTakesAClick) {
             (std::pair{at.ScreenOf(249, 0).first - 1, at.ScreenOf(0, 465).second - 1}));
 
   // F2 sounded 100 Hz for 2 ticks first, none of it cut.
-  const auto heard = tools::HeardRuns(game.Audio().Samples());
+  const auto heard = test_support::HeardRuns(game.Audio().Samples());
   ASSERT_FALSE(heard.empty()) << "no tone reached the sound card";
-  EXPECT_EQ(tools::ToneProblem({heard.front()}, {{{100, 2}}}), "");
+  EXPECT_EQ(test_support::ToneProblem({heard.front()}, {{{100, 2}}}), "");
 
   // The arrow in picture pixels at scale 2: its tip black, the pixel right of it clear, white
   // inside below.
