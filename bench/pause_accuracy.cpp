@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 #include "platform/sdl/sdl_platform.h"
 #include "services/screen.h"
 #include "services/system.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/bare_platform.h"
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 #include "bench/lost_hard_game.h"
 #include "platform/sim/script.h"
 #include "round/board.h"

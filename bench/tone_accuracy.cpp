@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 #include "common/endings.h"
 #include "platform/sdl/sdl_platform.h"
 #include "round/evaluation.h"

@@ -6,7 +6,7 @@
 
 #include "round/pieces.h"
 #include "services/drawing.h"
-#include "tests/drawing/graphics_screen_test.h"
+#include "tests/services/graphics_screen_test.h"
 #include "tests/support/golden.h"
 
 namespace drawing_test {

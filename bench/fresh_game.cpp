@@ -1,5 +1,5 @@
 // The game as the benchmarks start it: a fresh run with the graphics screen open.
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 
 #include "services/screen.h"
 
