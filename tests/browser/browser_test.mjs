@@ -49,8 +49,8 @@ async function open(query = '', viewport = {width: 1400, height: 1100}) {
   return page;
 }
 
-// The canvas against a golden picture: the number of differing pixels.
-async function pixelsOff(page, golden) {
+// The canvas against the picture at `url`: the number of differing pixels.
+async function pixelsOff(page, url) {
   return page.evaluate(async (url) => {
     const image = await createImageBitmap(await (await fetch(url)).blob(),
         {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
@@ -64,14 +64,15 @@ async function pixelsOff(page, golden) {
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
     }
     return off;
-  }, `/golden/${golden}`);
+  }, url);
 }
 
-// The game runs in real time: its picture is awaited, up to `seconds`.
-async function expectPicture(page, golden, seconds = 6) {
+// The game runs in real time: its picture is awaited, up to `seconds`; the golden is read from
+// the page server, or from `url` where given.
+async function expectPicture(page, golden, seconds = 6, url = `/golden/${golden}`) {
   const until = Date.now() + seconds * 1000;
   let off;
-  while ((off = await pixelsOff(page, golden)) !== 0 && Date.now() < until) {
+  while ((off = await pixelsOff(page, url)) !== 0 && Date.now() < until) {
     await new Promise((wait) => setTimeout(wait, 100));
   }
   if (off !== 0) {
@@ -274,28 +275,9 @@ test('once its files are kept, the page reloads and plays offline', async () => 
   try {
     await page.reload();
     // The golden comes from the page's memory now: nothing answers on the network.
-    await page.evaluate((bytes) => {
-      const url = URL.createObjectURL(new Blob([new Uint8Array(bytes)], {type: 'image/png'}));
-      window.goldenMenu = url;
-    }, golden);
-    const until = Date.now() + 6000;
-    let off = -1;
-    while (Date.now() < until && off !== 0) {
-      off = await page.evaluate(async () => {
-        const image = await createImageBitmap(await (await fetch(window.goldenMenu)).blob(),
-            {colorSpaceConversion: 'none'});
-        const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-        scratch.drawImage(image, 0, 0);
-        const want = scratch.getImageData(0, 0, 640, 480).data;
-        const have = document.getElementById('picture').getContext('2d')
-            .getImageData(0, 0, 640, 480).data;
-        let n = 0;
-        for (let i = 0; i < want.length; ++i) n += want[i] !== have[i];
-        return n;
-      });
-      if (off !== 0) await new Promise((wait) => setTimeout(wait, 100));
-    }
-    assert.equal(off, 0);
+    const url = await page.evaluate((bytes) =>
+      URL.createObjectURL(new Blob([new Uint8Array(bytes)], {type: 'image/png'})), golden);
+    await expectPicture(page, 'menu/menu.png', 6, url);
   } finally {
     server.offline = false;
   }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "services/cp437_text.h"
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 #include "tests/support/tone_analysis.h"
 
@@ -28,7 +29,7 @@ std::string BoardProblem(const XwdImage& screen, const Placement& at, ColourView
   for (std::size_t k = 0; k < normal.size(); ++k) {
     const Rgb expected =
         view == ColourView::Normal ? normal[k] : platform::kColourBlindPegColours[k];
-    const auto [x, y] = at.ScreenOf(35 + 40 * int(k) + 16, 410 + 16);
+    const auto [x, y] = at.ScreenOf(LeftX(int(k) + 1) + 16, kPaletteY + 16);
     if (!(screen.At(x, y) == expected)) return "palette peg " + std::to_string(k + 1) + " is off";
   }
   return "";

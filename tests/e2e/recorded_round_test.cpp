@@ -12,20 +12,13 @@
 
 #include "platform/sim/log_rows.h"
 #include "services/cp437_text.h"
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 #include "tests/support/noted_rows.h"
 
 namespace e2e {
 namespace {
 namespace fs = std::filesystem;
-
-constexpr platform::Rgb kWhite{255, 255, 255};
-constexpr platform::Rgb kPaper{0, 85, 0};
-constexpr int kEntryY = 300, kPaletteY = 410;
-
-constexpr int CountsRow(int row) {
-  return (18 + 40 * (row - 1) + 16) / 16 + 1;
-}
 
 // The rows of an events table, without its header: tick and happening.
 std::vector<std::pair<long long, std::string>> Rows(const std::string& table) {
@@ -87,8 +80,8 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
   auto awaitNextGuess = [&] {
     return await([&](const XwdImage& s) {
       for (int field = 1; field <= 5; ++field)
-        if (std::string problem = PieceProblem(s, at, 35 + 40 * (field - 1), kEntryY, kEmptyField,
-                                               {0, 0, 29, kPieceSize});
+        if (std::string problem =
+                PieceProblem(s, at, LeftX(field), kEntryY, kEmptyField, {0, 0, 29, kPieceSize});
             !problem.empty())
           return problem;
       return TextProblem(s, at, 25, 5, services::Cp437("Welche Farbe für Feld 1 ?"), kWhite,
@@ -120,7 +113,7 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
     ASSERT_TRUE(game.ClickAt(at, PaletteX(clicks[field - 1]) + 16, kPaletteY + 16));
     if (field == 5) break;
     ASSERT_EQ(await([&](const XwdImage& s) {
-                return PieceProblem(s, at, 35 + 40 * (field - 1), kEntryY, clicks[field - 1]);
+                return PieceProblem(s, at, LeftX(field), kEntryY, clicks[field - 1]);
               }),
               "");
   }

@@ -109,30 +109,18 @@ void PlayToAWin(GameSession& game, RoundTones& tones) {
     return PictureProblem(s, at, Golden("easy_round/board.png"));
   }),
             "");
-  std::vector<Guess> codes = EasyCodes();
-  Guess guess = {1, 2, 3, 4, 5};
-  for (int row = 1;; ++row) {
-    ASSERT_LE(row, 6) << "the code was not found in six rows";
-    ASSERT_TRUE(game.Keys(KeysOf(guess, false)));
-    std::optional<int> pos;
-    ASSERT_EQ(game.Await(
-                  [&](const XwdImage& s) -> std::string {
-                    if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) pos = 5;
-                    if (!pos) pos = ShownPos(s, at, row);
-                    return pos ? "" : "no counts in row " + std::to_string(row);
-                  },
-                  10s),
-              "");
-    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
-    if (*pos == 5) break;
-    if (*pos > 0) tones.Add({{200, 2 * *pos}}, *pos);
-    // The entry row is cleared for the next guess.
-    ASSERT_EQ(game.Await([&](const XwdImage& s) {
-      return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
-    }),
-              "");
-    guess = NextGuess(codes);
-  }
+  const EasyWin win = PlayToTheCode(
+      game, at, {1, 2, 3, 4, 5},
+      {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, false)); },
+       .missed =
+           [&](int, const Guess&, int pos) {
+             if (pos > 0) tones.Add({{200, 2 * pos}}, pos);
+             // The entry row is cleared for the next guess.
+             return game.Await([&](const XwdImage& s) {
+               return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
+             });
+           }});
+  ASSERT_EQ(win.problem, "");
   tones.Add({{200, 10}, {2000, 5}, {1000, 5}}, 7);
   ASSERT_EQ(
       game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },

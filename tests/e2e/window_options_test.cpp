@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 
 namespace e2e {
