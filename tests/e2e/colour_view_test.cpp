@@ -16,7 +16,6 @@ namespace {
 using platform::ColourView;
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 // The board as its golden has it in `view`, and the palette row's pegs, blue, green, red,
 // magenta and yellow, in the colours that the view gives the peg colours.
@@ -108,10 +107,10 @@ TEST_F(ColourBlindView, AltFTogglesTheViewAtEveryScaleAndTheGameNeverSeesIt) {
   // Neither Alt+F nor Alt+Enter reached the keyboard buffer, or field 1 would have taken one.
   ASSERT_TRUE(game.Keys("alt+Return 1"));
   EXPECT_EQ(game.Await([&](const XwdImage& s) {
-    std::string problem = PieceProblem(s, fullscreen, 35, 300, 1);
+    std::string problem = PieceProblem(s, fullscreen, LeftX(1), kEntryY, 1);
     return problem.empty()
                ? TextProblem(s, fullscreen, 25, 5, services::Cp437("Welche Farbe für Feld 2 ?"),
-                             {255, 255, 255}, {0, 85, 0})
+                             kWhite, kPaper)
                : problem;
   }),
             "");

@@ -9,13 +9,14 @@
 #include <signal.h>
 
 #include "services/cp437_text.h"
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 #include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255}, kLightGreen{85, 255, 85}, kPaper{0, 85, 0};
+constexpr Rgb kLightGreen{85, 255, 85};
 
 std::string PictureIs(GameSession& game, const char* golden) {
   const Placement at = game.OpeningPlacement();
@@ -32,13 +33,14 @@ void PlayARowAndEnd(GameSession& game) {
   const Placement at = game.OpeningPlacement();
   // Row 1 scored, the entry asking for field 1 of row 2. The row's tones and pauses take seconds,
   // under a sanitizer on a loaded machine many more; the bound only catches a round that stalls.
-  ASSERT_EQ(game.Await(
-                [&](const XwdImage& s) {
-                  std::string problem = TextProblem(s, at, 3, 36, "Farbe 5", kWhite, kPaper);
-                  return problem.empty() ? PieceProblem(s, at, 35, 300, kEmptyField) : problem;
-                },
-                30s),
-            "");
+  ASSERT_EQ(
+      game.Await(
+          [&](const XwdImage& s) {
+            std::string problem = TextProblem(s, at, CountsRow(1), 36, "Farbe 5", kWhite, kPaper);
+            return problem.empty() ? PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField) : problem;
+          },
+          30s),
+      "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");
