@@ -33,7 +33,6 @@ const browser = await puppeteer.launch({
 });
 try {
   const page = await browser.newPage();
-  await page.setViewport({width: 1400, height: 1100});
 
   // Every picture put on the canvas, with its time since navigation; the first equal to the
   // golden menu is the complete first menu frame.
@@ -54,21 +53,29 @@ try {
     const same = (data) => data.every((v, i) => v === want[i]);
     return window.knobelFrames.find((frame) => same(frame.data))?.at;
   });
-  const starts = [];
-  for (let run = 0; run < 10; ++run) {
-    await page.goto(`${server.origin}/?no-offline`);
-    let at;
-    for (let tries = 0; tries < 50 && at === undefined; ++tries) {
-      await pause(100);
-      at = await firstMenuFrame();
+  // The navigation's time to it, ten times, at a desktop's size and a phone's.
+  const firstMenu = async (name, viewport) => {
+    await page.setViewport(viewport);
+    const starts = [];
+    for (let run = 0; run < 10; ++run) {
+      await page.goto(`${server.origin}/?no-offline`);
+      let at;
+      for (let tries = 0; tries < 50 && at === undefined; ++tries) {
+        await pause(100);
+        at = await firstMenuFrame();
+      }
+      if (at === undefined) throw new Error('no menu frame');
+      starts.push(at);
     }
-    if (at === undefined) throw new Error('no menu frame');
-    starts.push(at);
-  }
-  row('browser: navigation to the complete first menu frame (median of 10)',
-      `${median(starts).toFixed(1)} ms`, '≤ 100 ms', '—', '—', verdict(median(starts) <= 100),
-      `localhost; fastest ${Math.min(...starts).toFixed(1)} ms, slowest ` +
-      `${Math.max(...starts).toFixed(1)} ms`);
+    row(`browser: navigation to the complete first menu frame${name} (median of 10)`,
+        `${median(starts).toFixed(1)} ms`, '≤ 100 ms', '—', '—', verdict(median(starts) <= 100),
+        `localhost; fastest ${Math.min(...starts).toFixed(1)} ms, slowest ` +
+        `${Math.max(...starts).toFixed(1)} ms`);
+  };
+  await firstMenu('', {width: 1400, height: 1100});
+  await firstMenu(', a phone 390×844 at ratio 3', {width: 390, height: 844, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true});
+  await page.setViewport({width: 1400, height: 1100});
 
   // Idle in the menu: the renderer processes' CPU over 10 s and the program's wake-ups.
   await page.goto(`${server.origin}/?no-offline&measure`);

@@ -1,7 +1,8 @@
 // Keeps the page's files, so that the game also starts offline: each answer from the network
 // refreshes the copy, and the copy answers when the network does not.
 const kCache = 'bunter-knobel';
-const kFiles = ['./', 'index.html', 'page.css', 'page.js', 'knobel.js', 'knobel.wasm',
+const kFiles = ['./', 'index.html', 'page.css', 'page.js', 'choices.js', 'picture.js', 'status.js',
+  'sound.js', 'input.js', 'controls.js', 'offline.js', 'knobel.js', 'knobel.wasm',
   'knobel-tones.wasm', 'tone_worklet.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
