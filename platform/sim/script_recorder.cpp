@@ -90,9 +90,7 @@ void ScriptRecorder::WhenBegun(std::function<void()> record) {
 }
 
 void ScriptRecorder::Write(const std::string& line) {
-  std::fputs(line.c_str(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  write_(line);
 }
 
 }  // namespace platform::sim
