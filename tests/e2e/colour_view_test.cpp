@@ -119,6 +119,7 @@ TEST_F(ColourBlindView, AltFTogglesTheViewAtEveryScaleAndTheGameNeverSeesIt) {
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");
   // The tones are the level's and the board's, nothing more.
+  if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {

@@ -187,11 +187,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   EXPECT_EQ(game.Output(), "");
 
   // What the sound card got: the level's tone, the board's run, each row's hits, and the win.
-#if defined(__SANITIZE_THREAD__)
-  // A tone joins the one before only when asked for within a device lead (5 ms) of its end;
-  // under ThreadSanitizer the program wakes later than that, and the runs of sound break apart.
-  GTEST_SKIP() << "the program is too slow under ThreadSanitizer for the joins";
-#endif
+  if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {

@@ -151,11 +151,7 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-#if defined(__SANITIZE_THREAD__)
-    // Tones join without a gap while the program asks for each within a block (5 ms) of its
-    // start; under ThreadSanitizer it is slower than that, and the runs of sound break apart.
-    GTEST_SKIP() << "the program is too slow under ThreadSanitizer for the joins";
-#endif
+    if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
     if (!SoundServerInstalled(GetParam())) GTEST_SKIP() << "the sound server is not installed";
   }
 
