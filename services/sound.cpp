@@ -40,7 +40,7 @@ std::pair<Cycles, bool> NextToneStart(Cycles asked) {
   if (!toneEnds.empty()) return {toneEnds.back(), false};
   if (!silentSince || asked - *silentSince >= platform::kCyclesPerTick)
     return {(TickCount() + 1) * platform::kCyclesPerTick, true};
-  if (asked - *silentSince <= platform::kToneLead) return {*silentSince, false};
+  if (asked - *silentSince <= ThePlatform().ToneLead()) return {*silentSince, false};
   return {asked, false};
 }
 
