@@ -1,6 +1,8 @@
 // The whole run of the game: start-up, then the menu entered afresh after every ending.
 #include "shell/program.h"
 
+#include <utility>
+
 #include "common/endings.h"
 #include "services/system.h"
 #include "shell/fresh_run.h"
@@ -9,8 +11,9 @@
 
 namespace shell {
 
-int RunProgram(platform::Platform& platform) {
+int RunProgram(platform::Platform& platform, rounds::RoundReport report) {
   const FreshRun run(platform);
+  rounds::ReportFinishedRounds(std::move(report));
   try {
     StartUp();
     // Each ending unwinds to here, so the stack stays flat however many rounds are played.
