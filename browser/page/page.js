@@ -13,7 +13,11 @@ const Knobel = {
 
   // Seconds since local midnight, as the PC's clock counts; ?clock=S sets them.
   startSeconds() {
-    if (kParams.has('clock')) return Number(kParams.get('clock'));
+    if (kParams.has('clock')) {
+      const clock = kParams.get('clock');
+      if (/^\d+(\.\d*)?$/.test(clock) && Number(clock) < 86400) return Number(clock);
+      console.warn(`?clock=${clock} is no time of day in seconds (0 to 86399); the clock's is used`);
+    }
     const now = new Date();
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
         now.getMilliseconds() / 1000 - performance.now() / 1000;
@@ -132,14 +136,19 @@ const Knobel = {
   suspended: false,
   suspendTimer: 0,
   recorded: [],
+  // The worklet's files come with the page's, so that the sound is of this page's build even when
+  // a newer build's offline copy takes over before the first tap.
+  toneFiles: Promise.all([['tone_worklet.js', 'blob'], ['knobel-tones.wasm', 'arrayBuffer']]
+    .map(([file, as]) => fetch(file).then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return response[as]();
+    }))),
 
   startAudio() {
     if (this.audio || !window.AudioWorkletNode || kParams.has('no-audio')) return;
     this.audio = new AudioContext({sampleRate: 48000, latencyHint: 'interactive'});
-    Promise.all([
-      this.audio.audioWorklet.addModule('tone_worklet.js'),
-      fetch('knobel-tones.wasm').then((r) => r.arrayBuffer()),
-    ]).then(([, wasm]) => {
+    this.toneFiles.then(([worklet, wasm]) => this.audio.audioWorklet
+      .addModule(URL.createObjectURL(worklet)).then(() => wasm)).then((wasm) => {
       this.node = new AudioWorkletNode(this.audio, 'knobel-tones', {
         numberOfInputs: 0,
         outputChannelCount: [1],
@@ -227,6 +236,3 @@ document.getElementById('fullscreen').addEventListener('click', () => Knobel.tog
 document.getElementById('colours').addEventListener('click', () => Knobel.key('KeyF', 'f', 4));
 document.getElementById('restart').addEventListener('click', () => location.reload());
 Knobel.fit();
-if ('serviceWorker' in navigator && !kParams.has('no-offline')) {
-  navigator.serviceWorker.register('service_worker.js').catch(() => {});
-}

@@ -1,0 +1,256 @@
+// The page when its host fails it, in Debian's chromium: a broken deploy, the program's abort, a
+// bad address, a new build deployed over an installed page, a network that drops or hangs.
+// Usage: node deploy_test.mjs BUILD_WEB_DIR
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+import {servePage} from './page_server.mjs';
+
+const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
+const kGolden = path.join(kSource, 'tests/golden/scenarios');
+
+let browser;
+const servers = [];
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'knobel-deploy-'));
+
+before(async () => {
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  for (const server of servers) await server.close();
+  fs.rmSync(scratch, {recursive: true, force: true});
+});
+
+// Each test has a server, and so an origin, of its own: no offline copy of another test answers.
+async function serve(page = kPage) {
+  const server = await servePage(page, kGolden);
+  servers.push(server);
+  return server;
+}
+
+async function open(server, query = '') {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.warnings = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.errors.push(message.text());
+    if (message.type() === 'warn') page.warnings.push(message.text());
+  });
+  await page.setViewport({width: 1400, height: 1100});
+  await page.goto(`${server.origin}/?${query}`);
+  return page;
+}
+
+// The canvas equal to a golden picture within `seconds`; the golden comes from the disk, so that
+// it needs no network.
+async function expectPicture(page, golden, seconds = 6) {
+  const url = `data:image/png;base64,${fs.readFileSync(path.join(kGolden, golden)).toString('base64')}`;
+  await page.waitForFunction(async (url) => {
+    const image = await createImageBitmap(await (await fetch(url)).blob(),
+        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const want = new OffscreenCanvas(640, 480).getContext('2d');
+    want.drawImage(image, 0, 0);
+    const wanted = want.getImageData(0, 0, 640, 480).data;
+    const have = document.getElementById('picture').getContext('2d')
+        .getImageData(0, 0, 640, 480).data;
+    return wanted.every((value, i) => value === have[i]);
+  }, {timeout: seconds * 1000, polling: 100}, url);
+}
+
+const versionOf = (page) => page.$eval('meta[name="version"]', (meta) => meta.content);
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+// Waits, across the page's own reloads, until it runs the build of `version`.
+async function expectVersion(page, version, seconds = 10) {
+  const until = Date.now() + seconds * 1000;
+  let have;
+  while (Date.now() < until) {
+    have = await versionOf(page).catch(() => undefined);
+    if (have === version && await page.evaluate(() => document.readyState === 'complete')
+        .catch(() => false)) {
+      return;
+    }
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+  assert.equal(have, version, 'the build the page runs');
+}
+
+const failure = (page) => page.$eval('#failure', (box) => ({
+  text: box.querySelector('p').textContent,
+  detail: box.querySelector('.detail')?.textContent ?? '',
+  button: box.querySelector('button').textContent,
+  visible: box.getBoundingClientRect().width > 0,
+}));
+
+test('a broken deploy or the program\'s abort shows why, and "Neu laden" starts it again',
+    async (t) => {
+      const cases = [
+        {name: 'knobel.wasm missing', missing: '/knobel.wasm',
+          text: 'Das Programm knobel.wasm konnte nicht geladen werden.'},
+        {name: 'knobel.js missing', missing: '/knobel.js',
+          text: 'Die Datei knobel.js konnte nicht geladen werden.'},
+        // The program's own abort, as std::abort calls it.
+        {name: 'abort', fault: () => setTimeout(() => _abort()),
+          text: 'Das Programm ist mit einem Fehler abgebrochen.', detail: /^Aborted\(\)$/},
+        // A trap of the program: a read far outside its memory.
+        {name: 'trap', fault: () => setTimeout(() => _knobel_key_down(0x7ffffff0, 0, 0)),
+          text: 'Das Programm ist mit einem Fehler abgebrochen.', detail: /out of bounds/},
+      ];
+      for (const each of cases) {
+        await t.test(each.name, async () => {
+          const server = await serve();
+          if (each.missing) server.missing.add(each.missing);
+          const page = await open(server, 'no-offline');
+          if (each.fault) {
+            await expectPicture(page, 'menu/menu.png');
+            await page.evaluate(each.fault);
+          }
+          await page.waitForSelector('#failure', {timeout: 10000});
+          const shown = await failure(page);
+          assert.equal(shown.text, each.text);
+          assert.equal(shown.button, 'Neu laden');
+          assert.ok(shown.visible);
+          if (each.detail) assert.match(shown.detail, each.detail);
+          // Once the host is mended, the button brings the game back.
+          server.missing.clear();
+          await Promise.all([page.waitForNavigation(), page.click('#failure button')]);
+          await expectPicture(page, 'menu/menu.png');
+          assert.equal(await page.$('#failure'), null);
+          await page.close();
+        });
+      }
+    });
+
+test('a bad ?clock gives the clock\'s own time of day and a warning; a good one is kept',
+    async () => {
+      const server = await serve();
+      // The time of day in seconds, as the page's clock reads it, at a moment of this process.
+      const secondsOfDay = (date) => date.getHours() * 3600 + date.getMinutes() * 60 +
+          date.getSeconds() + date.getMilliseconds() / 1000;
+      const cases = [
+        {clock: 'abc'}, {clock: ''}, {clock: '-5'}, {clock: '86400'}, {clock: '1e3'},
+        {clock: 'Infinity'}, {clock: '0', want: 0}, {clock: '43200', want: 43200},
+        {clock: '86399.5', want: 86399.5},
+      ];
+      for (const {clock, want} of cases) {
+        const before = secondsOfDay(new Date());
+        const page = await open(server, `no-offline&clock=${encodeURIComponent(clock)}`);
+        const after = secondsOfDay(new Date());
+        await expectPicture(page, 'menu/menu.png');
+        // The program's own call of it warns, before the menu.
+        const warned = page.warnings.filter((text) => text.includes('?clock='));
+        const seconds = await page.evaluate(() => Knobel.startSeconds());
+        if (want !== undefined) {
+          assert.equal(seconds, want, `?clock=${clock}`);
+          assert.deepEqual(warned, [], `?clock=${clock}`);
+        } else {
+          // The page's start lies between the moments before and after its navigation.
+          assert.ok(before - 0.01 <= seconds && seconds <= after + 0.01 || before > after,
+              `?clock=${clock} gave ${seconds}, not a time between ${before} and ${after}`);
+          assert.equal(warned.length, 1, `?clock=${clock} warns once`);
+        }
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }
+    });
+
+// A second build deployed: build A's set with its style sheet changed, stamped by the build's own
+// step. Restamping the unchanged set first gives A's version back: the stamp is the files'.
+function secondBuild(versionA) {
+  const files = fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
+      .match(/const kFiles = '([^']*)'/)[1].split(' ');
+  const dir = fs.mkdtempSync(path.join(scratch, 'build-'));
+  for (const file of [...files, 'service_worker.js']) {
+    fs.copyFileSync(path.join(kPage, file), path.join(dir, file));
+  }
+  const stamp = () => {
+    execFileSync('cmake', [`-DVERSION=${versionA.split('-')[0]}`, `-DDIR=${dir}`,
+      `-DSOURCE=${path.join(kSource, 'browser/page')}`,
+      `-DFILES=${files.filter((file) => file !== 'index.html').join(';')}`,
+      '-P', path.join(kSource, 'browser/stamp_version.cmake')]);
+    return fs.readFileSync(path.join(dir, 'index.html'), 'utf8')
+        .match(/<meta name="version" content="([^"]*)">/)[1];
+  };
+  assert.equal(stamp(), versionA, 'the unchanged set keeps its version');
+  fs.appendFileSync(path.join(dir, 'page.css'), ':root { --build: b; }\n');
+  const versionB = stamp();
+  assert.notEqual(versionB, versionA);
+  return {dir, versionB};
+}
+
+// The page opened with its offline copy complete and in charge of it.
+async function install(server) {
+  const page = await open(server);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await expectPicture(page, 'menu/menu.png');
+  return page;
+}
+
+test('a second build deployed over the installed first reaches the page and plays offline',
+    async (t) => {
+      // The player takes the offer that the open page shows once the new copy waits.
+      const ways = [{name: 'by the offer', take: async (page) => {
+        await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+        await Promise.all([page.waitForNavigation(), page.click('#update')]);
+      }}];
+      for (const way of ways) {
+        await t.test(way.name, async () => {
+          const server = await serve();
+          const page = await install(server);
+          const versionA = await versionOf(page);
+          const prefix = (await cacheNames(page))[0].slice(0, -versionA.length);
+          assert.deepEqual(await cacheNames(page), [prefix + versionA]);
+          const {dir, versionB} = secondBuild(versionA);
+          server.page = dir;
+          await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+          await way.take(page);
+          await expectVersion(page, versionB);
+          assert.equal(await page.evaluate(() =>
+            getComputedStyle(document.documentElement).getPropertyValue('--build').trim()), 'b');
+          assert.deepEqual(await cacheNames(page), [prefix + versionB], 'A\'s copy is deleted');
+          await expectPicture(page, 'menu/menu.png');
+
+          // Offline, the page comes from B's copy, sound and all.
+          server.offline = true;
+          await page.reload();
+          assert.equal(await versionOf(page), versionB);
+          await expectPicture(page, 'menu/menu.png');
+          await page.keyboard.press('F2');
+          await expectPicture(page, 'easy_round/board.png');
+          await page.waitForFunction(() => Knobel.node !== null, {timeout: 5000});
+          assert.deepEqual(page.errors, []);
+          await page.close();
+        });
+      }
+    });
+
+test('when index.html hangs on the network, the installed page starts from its copy', async () => {
+  const server = await serve();
+  const page = await install(server);
+  const version = await versionOf(page);
+  server.hanging.add('/index.html');
+  const asked = server.requests.length;
+  // The browser itself would wait minutes; the copy answers after the worker's few seconds.
+  await page.reload({timeout: 8000});
+  assert.ok(server.requests.slice(asked).includes('/index.html'), 'the network was asked first');
+  assert.equal(await versionOf(page), version);
+  await expectPicture(page, 'menu/menu.png');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
