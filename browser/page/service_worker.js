@@ -25,19 +25,16 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// A newer copy waits until the player takes it, so that no open page has its files swapped; a
-// page asks the copy in charge of it for its build.
-self.addEventListener('message', (event) => {
-  if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
-  if (event.data === 'version') event.ports[0].postMessage(kVersion);
-});
+// The copy each page started from, so that all its files come from that one.
+const copyOfPage = new Map();
 
 self.addEventListener('fetch', (event) => {
   const file = fileOf(event.request);
   if (file === 'index.html') {
     event.respondWith(page(event));
   } else if (file) {
-    event.respondWith(caches.match(file, {cacheName: kCache})
+    event.respondWith(Promise.resolve(copyOfPage.get(event.clientId) || newestCopy())
+      .then((copy) => caches.match(file, {cacheName: copy}))
       .then((kept) => kept || fetch(event.request)));
   }
 });
@@ -52,18 +49,29 @@ function fileOf(request) {
   return kFiles.includes(file) ? file : null;
 }
 
-// index.html from the network when it comes in time and is of this copy's build; a newer build's
-// waits for its own worker, which the browser fetches at each visit, and the copy answers.
+// The copy that pages start from: a newer build's, complete and waiting to take over once no
+// page runs this one, or else this one's. So a reload brings the newer build at once.
+async function newestCopy() {
+  if (!self.registration.waiting) return kCache;
+  const names = (await caches.keys()).filter((name) => name.startsWith(kPrefix));
+  for (const name of names.reverse()) {
+    if (await caches.match('index.html', {cacheName: name})) return name;
+  }
+  return kCache;
+}
+
+// index.html from the network when it comes in time and is of the copy's build, else the copy's.
 async function page(event) {
-  const kept = await caches.match('index.html', {cacheName: kCache});
+  const copy = await newestCopy();
+  if (event.resultingClientId) copyOfPage.set(event.resultingClientId, copy);
+  const kept = await caches.match('index.html', {cacheName: copy});
   if (!kept) return fetch(event.request);
   const timeout = new Promise((done) => setTimeout(done, kNetworkMs, null));
   const fresh = fetch(event.request).then(async (response) =>
     response.ok ? {response, text: await response.text()} : null).catch(() => null);
   const answer = await Promise.race([fresh, timeout]);
-  if (!answer) return kept;
-  const version = answer.text.match(/<meta name="version" content="([^"]*)">/)?.[1];
-  if (version !== kVersion) return kept;
+  const version = answer?.text.match(/<meta name="version" content="([^"]*)">/)?.[1];
+  if (kPrefix + version !== copy) return kept;
   const {status, statusText, headers} = answer.response;
   return new Response(answer.text, {status, statusText, headers});
 }

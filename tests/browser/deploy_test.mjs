@@ -204,15 +204,23 @@ async function install(server) {
 
 test('a second build deployed over the installed first reaches the page and plays offline',
     async (t) => {
-      // The player takes the offer that the open page shows once the new copy waits.
-      const ways = [{name: 'by the offer', take: async (page) => {
-        await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
-        await Promise.all([page.waitForNavigation(), page.click('#update')]);
-      }}];
+      const ways = [
+        // The player takes the offer that the open page shows once the new copy waits.
+        {name: 'by the offer', take: async (page) => {
+          await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+          await Promise.all([page.waitForNavigation(), page.click('#update')]);
+        }},
+        // The player reloads, after the new copy came in at the visit before.
+        {name: 'at a reload', take: async (page) => {
+          await page.waitForFunction(async () =>
+            (await navigator.serviceWorker.getRegistration()).waiting !== null, {timeout: 10000});
+          await page.reload();
+        }},
+      ];
       for (const way of ways) {
         await t.test(way.name, async () => {
           const server = await serve();
-          const page = await install(server);
+          let page = await install(server);
           const versionA = await versionOf(page);
           const prefix = (await cacheNames(page))[0].slice(0, -versionA.length);
           assert.deepEqual(await cacheNames(page), [prefix + versionA]);
@@ -223,13 +231,16 @@ test('a second build deployed over the installed first reaches the page and play
           await expectVersion(page, versionB);
           assert.equal(await page.evaluate(() =>
             getComputedStyle(document.documentElement).getPropertyValue('--build').trim()), 'b');
-          assert.deepEqual(await cacheNames(page), [prefix + versionB], 'A\'s copy is deleted');
           await expectPicture(page, 'menu/menu.png');
 
-          // Offline, the page comes from B's copy, sound and all.
+          // Offline, with no page left of A, B's copy takes over, A's goes, and B plays from it,
+          // sound and all.
           server.offline = true;
-          await page.reload();
+          await page.close();
+          page = await open(server);
           assert.equal(await versionOf(page), versionB);
+          await page.waitForFunction(async (name) =>
+            (await caches.keys()).join() === name, {timeout: 10000}, prefix + versionB);
           await expectPicture(page, 'menu/menu.png');
           await page.keyboard.press('F2');
           await expectPicture(page, 'easy_round/board.png');
