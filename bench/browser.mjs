@@ -16,16 +16,25 @@ const verdict = (met) => (met ? 'yes' : 'NO');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 
-// Download size: the program's two files as a static host sends them, gzipped.
-const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(kPage, file)), {level: 9}).length;
-const wasm = gzipped('knobel.wasm');
-const js = gzipped('knobel.js');
-const rest = ['knobel-tones.wasm', 'tone_worklet.js', 'page.js', 'page.css', 'index.html']
-    .reduce((sum, file) => sum + gzipped(file), 0);
+// Download size: the files as a static host sends them, gzipped (the icons as they are, which
+// gzip does not shrink): the program's two, and the whole set that the offline copy keeps, as
+// the service worker lists it, with the worker itself.
+const sent = (file) => {
+  const data = fs.readFileSync(path.join(kPage, file));
+  return file.endsWith('.png') ? data.length : zlib.gzipSync(data, {level: 9}).length;
+};
+const wasm = sent('knobel.wasm');
+const js = sent('knobel.js');
+const set = fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
+    .match(/const kFiles = '([^']*)'/)[1].split(' ');
+const whole = [...set, 'service_worker.js'].reduce((sum, file) => sum + sent(file), 0);
+const icons = set.filter((file) => file.endsWith('.png')).reduce((sum, file) => sum + sent(file), 0);
 row('browser: .wasm + .js gzipped', `${((wasm + js) / 1000).toFixed(1)} KB`, '≤ 80 KB', '—', '—',
     verdict(wasm + js <= 80000),
-    `wasm ${(wasm / 1000).toFixed(1)} KB, js ${(js / 1000).toFixed(1)} KB; the page's other files ` +
-    `${(rest / 1000).toFixed(1)} KB`);
+    `wasm ${(wasm / 1000).toFixed(1)} KB, js ${(js / 1000).toFixed(1)} KB`);
+row('browser: all the page\'s files gzipped', `${(whole / 1000).toFixed(1)} KB`, '—', '—', '—', '—',
+    `${set.length + 1} files, the offline copy's set and its worker; icons ` +
+    `${(icons / 1000).toFixed(1)} KB of it`);
 
 const server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
 const browser = await puppeteer.launch({
@@ -33,7 +42,6 @@ const browser = await puppeteer.launch({
 });
 try {
   const page = await browser.newPage();
-  await page.setViewport({width: 1400, height: 1100});
 
   // Every picture put on the canvas, with its time since navigation; the first equal to the
   // golden menu is the complete first menu frame.
@@ -54,21 +62,29 @@ try {
     const same = (data) => data.every((v, i) => v === want[i]);
     return window.knobelFrames.find((frame) => same(frame.data))?.at;
   });
-  const starts = [];
-  for (let run = 0; run < 10; ++run) {
-    await page.goto(`${server.origin}/?no-offline`);
-    let at;
-    for (let tries = 0; tries < 50 && at === undefined; ++tries) {
-      await pause(100);
-      at = await firstMenuFrame();
+  // The navigation's time to it, ten times, at a desktop's size and a phone's.
+  const firstMenu = async (name, viewport) => {
+    await page.setViewport(viewport);
+    const starts = [];
+    for (let run = 0; run < 10; ++run) {
+      await page.goto(`${server.origin}/?no-offline`);
+      let at;
+      for (let tries = 0; tries < 50 && at === undefined; ++tries) {
+        await pause(100);
+        at = await firstMenuFrame();
+      }
+      if (at === undefined) throw new Error('no menu frame');
+      starts.push(at);
     }
-    if (at === undefined) throw new Error('no menu frame');
-    starts.push(at);
-  }
-  row('browser: navigation to the complete first menu frame (median of 10)',
-      `${median(starts).toFixed(1)} ms`, '≤ 100 ms', '—', '—', verdict(median(starts) <= 100),
-      `localhost; fastest ${Math.min(...starts).toFixed(1)} ms, slowest ` +
-      `${Math.max(...starts).toFixed(1)} ms`);
+    row(`browser: navigation to the complete first menu frame${name} (median of 10)`,
+        `${median(starts).toFixed(1)} ms`, '≤ 100 ms', '—', '—', verdict(median(starts) <= 100),
+        `localhost; fastest ${Math.min(...starts).toFixed(1)} ms, slowest ` +
+        `${Math.max(...starts).toFixed(1)} ms`);
+  };
+  await firstMenu('', {width: 1400, height: 1100});
+  await firstMenu(', a phone 390×844 at ratio 3', {width: 390, height: 844, deviceScaleFactor: 3,
+    isMobile: true, hasTouch: true});
+  await page.setViewport({width: 1400, height: 1100});
 
   // Idle in the menu: the renderer processes' CPU over 10 s and the program's wake-ups.
   await page.goto(`${server.origin}/?no-offline&measure`);

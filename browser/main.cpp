@@ -10,11 +10,12 @@ platform::web::WebPlatform* thePlatform = nullptr;
 
 extern "C" {
 
-// Whether the page keeps the key from the browser. `held`: 1 Shift, 2 Ctrl, 4 Alt, 8 CapsLock.
-EMSCRIPTEN_KEEPALIVE bool knobel_key_down(const char* code, const char* key, int held) {
-  if (!thePlatform) return false;
-  return thePlatform->KeyDown(code, key,
-                              {bool(held & 1), bool(held & 2), bool(held & 4), bool(held & 8)});
+// What the page does with the key: 0 leaves it to the browser, 1 keeps it, 2 toggles fullscreen,
+// 3 the sound. `held`: 1 Shift, 2 Ctrl, 4 Alt, 8 CapsLock.
+EMSCRIPTEN_KEEPALIVE int knobel_key_down(const char* code, const char* key, int held) {
+  if (!thePlatform) return 0;
+  return int(thePlatform->KeyDown(
+      code, key, {bool(held & 1), bool(held & 2), bool(held & 4), bool(held & 8)}));
 }
 
 // `kind`: 0 moved, 1 pressed, 2 released; picture pixels.

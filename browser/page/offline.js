@@ -21,6 +21,6 @@ const Offline = {
   },
 };
 
-if ('serviceWorker' in navigator && !new URLSearchParams(location.search).has('no-offline')) {
+if ('serviceWorker' in navigator && !kParams.has('no-offline')) {
   Offline.start();
 }

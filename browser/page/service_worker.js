@@ -3,7 +3,7 @@
 'use strict';
 
 const kVersion = '@KNOBEL_VERSION@';
-const kFiles = '@KNOBEL_PAGE_FILES@'.split(' ');
+const kFiles = '@KNOBEL_CACHED_FILES@'.split(' ');
 // Copies of the page at another place on the same host are left alone.
 const kPrefix = `bunter-knobel ${new URL(self.registration.scope).pathname} `;
 const kCache = kPrefix + kVersion;

@@ -82,6 +82,7 @@ PageKey PageKeyOf(std::string_view code, std::string_view key, KeyModifiers held
   if (!held.alt) return PageKey::None;
   if (code == "Enter" || code == "NumpadEnter") return PageKey::ToggleFullscreen;
   if (LayoutLetter(key) == 'f') return PageKey::ToggleColourView;
+  if (LayoutLetter(key) == 'm') return PageKey::ToggleSound;
   return PageKey::None;
 }
 

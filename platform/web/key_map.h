@@ -17,10 +17,10 @@ struct KeyModifiers {
 // place; the main row and the keypad both type "0"…"9".
 std::optional<KeyCode> KeyCodeOf(std::string_view code, std::string_view key, KeyModifiers held);
 
-enum class PageKey { None, ToggleFullscreen, ToggleColourView };
+enum class PageKey { None, ToggleFullscreen, ToggleColourView, ToggleSound };
 
 // Alt+Enter (either Enter key) toggles fullscreen, Alt+F (the key the layout names F) the
-// colour-blind view, as in the desktop's window; the game never sees them.
+// colour-blind view and Alt+M the sound, as in the desktop's window; the game never sees them.
 PageKey PageKeyOf(std::string_view code, std::string_view key, KeyModifiers held);
 
 }  // namespace platform::web

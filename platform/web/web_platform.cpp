@@ -18,6 +18,10 @@ double knobel_page_ms();
 double knobel_page_start_seconds();
 void knobel_page_sleep(double ms);  // < 0: until input
 bool knobel_page_has_canvas();
+bool knobel_page_colour_blind();  // the view the player chose last time
+void knobel_page_colour_view(bool colourBlind);
+void knobel_page_colours(const std::uint8_t* rgb);  // the 16 colours shown, 3 bytes each
+void knobel_page_text_printed(const char* utf8);
 void knobel_page_show_picture(const std::uint8_t* rgba);
 void knobel_page_show_text(const char* utf8);
 void knobel_page_tone(double start, int divider, double length, double now);
@@ -36,7 +40,8 @@ double MsOf(Cycles cycles) {
 }  // namespace
 
 WebPlatform::WebPlatform()
-    : origin_(Cycles(std::llround(knobel_page_start_seconds() * double(kCyclesPerSecond)))) {}
+    : origin_(Cycles(std::llround(knobel_page_start_seconds() * double(kCyclesPerSecond)))),
+      colourBlind_(knobel_page_colour_blind()) {}
 
 Cycles WebPlatform::Now() {
   return origin_ + Cycles(knobel_page_ms() * double(kCyclesPerSecond) / 1000.0);
@@ -77,22 +82,26 @@ int WebPlatform::DeliverInput() {
   return delivered;
 }
 
-bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyModifiers held) {
+WebPlatform::KeyUse WebPlatform::KeyDown(std::string_view code, std::string_view key,
+                                         KeyModifiers held) {
   switch (PageKeyOf(code, key, held)) {
     case PageKey::ToggleColourView:
       colourBlind_ = !colourBlind_;
+      knobel_page_colour_view(colourBlind_);
       shownVersion_ = 0;
       Present();
-      return true;
-    case PageKey::ToggleFullscreen:  // the page does it
-      return true;
+      return KeyUse::Kept;
+    case PageKey::ToggleFullscreen:
+      return KeyUse::ToggleFullscreen;
+    case PageKey::ToggleSound:
+      return KeyUse::ToggleSound;
     case PageKey::None:
       break;
   }
   const auto pcKey = KeyCodeOf(code, key, held);
-  if (!pcKey) return false;
+  if (!pcKey) return KeyUse::Browser;
   events_.push_back({Event::Kind::Key, *pcKey, 0, 0});
-  return true;
+  return KeyUse::Kept;
 }
 
 void WebPlatform::Pointer(PointerKind kind, int x, int y) {
@@ -132,6 +141,11 @@ void WebPlatform::Present() {
   pictureShown_ = true;
   const auto colours = VisibleColours(display_->palette,
                                       colourBlind_ ? ColourView::ColourBlind : ColourView::Normal);
+  if (!shownColours_ || colours != *shownColours_) {
+    shownColours_ = colours;
+    static_assert(sizeof(Rgb) == 3);
+    knobel_page_colours(&shownColours_->front().r);
+  }
   for (std::size_t i = 0; i < display_->pixels.size(); ++i) {
     const Rgb c = colours[display_->pixels[i] & 15];
     rgba_[4 * i] = c.r;
@@ -165,6 +179,11 @@ void WebPlatform::SetPointerVisible(bool visible) {
 // A page cannot hold the pointer: the program sees it at the nearest point inside the bounds.
 void WebPlatform::ConfinePointer(PointerBounds bounds) {
   bounds_ = bounds;
+}
+
+// The page reads the texts out to a screen reader.
+void WebPlatform::TextPrinted(int /*row*/, int /*column*/, std::string_view cp437) {
+  knobel_page_text_printed(Cp437ToUtf8(cp437).c_str());
 }
 
 void WebPlatform::ErrorReported(int number, std::string_view place) {

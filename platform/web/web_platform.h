@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/shared/mouse_tracker.h"
@@ -28,12 +29,15 @@ class WebPlatform final : public Platform {
   MouseState Mouse() override;
   void SetPointerVisible(bool visible) override;
   void ConfinePointer(PointerBounds bounds) override;
+  void TextPrinted(int row, int column, std::string_view cp437) override;
   void ErrorReported(int number, std::string_view place) override;
   void Ended() override;
 
   // From the page's event handlers, while the program sleeps: the events wait for the program.
-  // Whether the page keeps the key from the browser.
-  bool KeyDown(std::string_view code, std::string_view key, KeyModifiers held);
+  // What the page does with the key: leaves it to the browser, keeps it (for the game or the
+  // colour view), or toggles fullscreen or the sound, which are the page's.
+  enum class KeyUse { Browser, Kept, ToggleFullscreen, ToggleSound };
+  KeyUse KeyDown(std::string_view code, std::string_view key, KeyModifiers held);
   enum class PointerKind { Move, Down, Up };
   void Pointer(PointerKind kind, int x, int y);
 
@@ -52,7 +56,8 @@ class WebPlatform final : public Platform {
   std::deque<Event> events_;
   MouseTracker mouse_;
   PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
-  bool colourBlind_ = false;
+  bool colourBlind_;
+  std::optional<std::array<Rgb, 16>> shownColours_;  // as the page last heard, for its keys
   const Display* display_ = nullptr;
   std::uint64_t shownVersion_ = 0;
   bool pictureShown_ = false;

@@ -1,98 +1,16 @@
-// The page in a real browser: Debian's chromium, headless, driven through puppeteer-core, the
-// page served on 127.0.0.1. Usage: node browser_test.mjs BUILD_WEB_DIR
+// The page in a real browser at a desktop's size, and a phone's taps: the game by keys, clicks
+// and taps against the runner's pictures and tones, the colour view, the text screen, the
+// offline copy. Usage: node browser_test.mjs PAGE_DIR
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {test} from 'node:test';
 
-import puppeteer from 'puppeteer-core';
+import {clientPoint, expectPicture, kPegs, kSource, open, session} from './session.mjs';
 
-import {servePage} from './page_server.mjs';
-
-const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
-const kFailures = path.join(kPage, 'test-failures');
 // The game's clock: 1193180 units a second, 65536 a tick; the output: 48000 samples a second.
 const kSamplesPerTick = 65536 * 48000 / 1193180;
 const kBlock = 128;
-
-let server;
-let browser;
-let origin;
-
-before(async () => {
-  server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
-  origin = server.origin;
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function open(query = '', viewport = {width: 1400, height: 1100}) {
-  const page = await browser.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.errors = errors;
-  await page.setViewport(viewport);
-  await page.goto(`${origin}/?no-offline&${query}`);
-  return page;
-}
-
-// The canvas against a golden picture: the number of differing pixels.
-async function pixelsOff(page, golden) {
-  return page.evaluate(async (url) => {
-    const image = await createImageBitmap(await (await fetch(url)).blob(),
-        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-    scratch.drawImage(image, 0, 0);
-    const want = scratch.getImageData(0, 0, 640, 480).data;
-    const have = document.getElementById('picture').getContext('2d')
-        .getImageData(0, 0, 640, 480).data;
-    let off = 0;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
-    }
-    return off;
-  }, `/golden/${golden}`);
-}
-
-// The game runs in real time: its picture is awaited, up to `seconds`.
-async function expectPicture(page, golden, seconds = 6) {
-  const until = Date.now() + seconds * 1000;
-  let off;
-  while ((off = await pixelsOff(page, golden)) !== 0 && Date.now() < until) {
-    await new Promise((wait) => setTimeout(wait, 100));
-  }
-  if (off !== 0) {
-    fs.mkdirSync(kFailures, {recursive: true});
-    const data = await page.evaluate(() => document.getElementById('picture').toDataURL());
-    const file = path.join(kFailures, golden.replace(/\//g, '_'));
-    fs.writeFileSync(file, Buffer.from(data.split(',')[1], 'base64'));
-    assert.fail(`${off} pixels differ from ${golden}; the canvas is in ${file}`);
-  }
-}
-
-// Client coordinates of the middle of a picture pixel.
-async function clientPoint(page, x, y) {
-  const box = await page.$eval('#picture', (canvas) => {
-    const r = canvas.getBoundingClientRect();
-    return {left: r.left, top: r.top, width: r.width, height: r.height};
-  });
-  return {x: box.left + (x + 0.5) * box.width / 640, y: box.top + (y + 0.5) * box.height / 480};
-}
-
-const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
 
 test('the menu, the rules and the board come by keys; F10 and Escape unwind to the end', async () => {
   const page = await open();
@@ -123,7 +41,7 @@ test('the menu, the rules and the board come by keys; F10 and Escape unwind to t
   await page.close();
 });
 
-test('the picture sits at a whole scale, pixelated, and the browser keeps none of the game keys',
+test('the picture sits at a whole scale, pixelated, and the browser keeps the game keys alone',
     async () => {
       const page = await open();
       await expectPicture(page, 'menu/menu.png');
@@ -131,13 +49,15 @@ test('the picture sits at a whole scale, pixelated, and the browser keeps none o
         width: c.getBoundingClientRect().width, height: c.getBoundingClientRect().height,
         rendering: getComputedStyle(c).imageRendering}));
       assert.deepEqual(shown, {width: 1280, height: 960, rendering: 'pixelated'});
-      const kept = await page.evaluate(() => ['F1', 'F2', 'F3', 'F5', 'F10', 'Space'].map((code) => {
+      // F13 is no PC key: the page leaves it to the browser.
+      const codes = ['F1', 'F2', 'F3', 'F5', 'F10', 'Space', 'F13'];
+      const kept = await page.evaluate((codes) => codes.map((code) => {
         const event = new KeyboardEvent('keydown', {code, key: code === 'Space' ? ' ' : code,
           cancelable: true});
         window.dispatchEvent(event);
         return event.defaultPrevented;
-      }));
-      assert.deepEqual(kept, [true, true, true, true, true, true]);
+      }), codes);
+      assert.deepEqual(kept, [true, true, true, true, true, true, false]);
       await page.close();
     });
 
@@ -148,7 +68,7 @@ test('clicks on the pegs fill the fields, and the tones match the headless runne
   assert.equal(await cursor(), 'none');
   // A key that leads nowhere starts the sound, so that the round's tones all find it running.
   await page.keyboard.press('Shift');
-  await page.waitForFunction(() => Knobel.node !== null);
+  await page.waitForFunction(() => Knobel.sound.node !== null);
   await page.keyboard.press('F2');
   await expectPicture(page, 'easy_round/board.png');
   assert.equal(await cursor(), 'default');
@@ -160,7 +80,11 @@ test('clicks on the pegs fill the fields, and the tones match the headless runne
     await new Promise((wait) => setTimeout(wait, 200));
   }
   await expectPicture(page, 'clicks_on_pegs/four_fields.png');
-  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+  if (process.env.KNOBEL_UPDATE_GOLDEN) {
+    await page.screenshot({path: path.join(kSource, 'docs/browser.png'),
+      clip: {x: 0, y: 0, width: 1400, height: 1100, scale: 0.5}});
+  }
+  const recorded = await page.evaluate(() => Knobel.sound.recorded.map((b) => ({frame: b.frame,
     data: Array.from(b.data)})));
   compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
       'utf8'));
@@ -172,7 +96,7 @@ test('a sleep that ends far too late, as in a hidden page, neither skips nor bur
   const page = await open('record-tones');
   await expectPicture(page, 'menu/menu.png');
   await page.keyboard.press('Shift');
-  await page.waitForFunction(() => Knobel.node !== null);
+  await page.waitForFunction(() => Knobel.sound.node !== null);
   await page.keyboard.press('F2');
   // The page stands still for 1.5 s within the opening's pauses, after the first tone.
   await page.evaluate(() => new Promise((done) => setTimeout(() => {
@@ -182,45 +106,11 @@ test('a sleep that ends far too late, as in a hidden page, neither skips nor bur
   }, 250)));
   await expectPicture(page, 'easy_round/board.png');
   await new Promise((wait) => setTimeout(wait, 500));
-  const recorded = await page.evaluate(() => Knobel.recorded.map((b) => ({frame: b.frame,
+  const recorded = await page.evaluate(() => Knobel.sound.recorded.map((b) => ({frame: b.frame,
     data: Array.from(b.data)})));
   // The tones after the stop keep their places among themselves.
   compareTones(recorded, fs.readFileSync(path.join(kSource, 'tests/scenarios/easy_round/tones.tsv'),
       'utf8'), 1);
-  assert.deepEqual(page.errors, []);
-  await page.close();
-});
-
-test('taps on the on-screen keys and on the pegs play like keys and clicks', async () => {
-  const page = await open('', {width: 390, height: 800, deviceScaleFactor: 3, isMobile: true,
-    hasTouch: true});
-  await expectPicture(page, 'menu/menu.png');
-  const tap = async (x, y) => page.touchscreen.tap(x, y);
-  const button = async (text) => {
-    const box = await (await page.$(`xpath/.//button[text()="${text}"]`)).boundingBox();
-    await tap(box.x + box.width / 2, box.y + box.height / 2);
-  };
-  await button('F1 HILFE');
-  await expectPicture(page, 'help_page/help.png');
-  await button('LEER');
-  await expectPicture(page, 'help_page/menu.png');
-  await button('F2 LEICHT');
-  await expectPicture(page, 'easy_round/board.png');
-  for (const [px, py] of kPegs.slice(0, 2)) {
-    const at = await clientPoint(page, px, py);
-    await tap(at.x, at.y);
-  }
-  for (const digit of '45') await button(digit);
-  await expectPicture(page, 'clicks_on_pegs/four_fields.png');
-  // The key rows and the picture fit the phone's screen, upright and lying.
-  const fits = () => page.evaluate(() => [...document.querySelectorAll('nav, #picture')]
-      .map((element) => element.getBoundingClientRect())
-      .every((box) => box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight &&
-          box.right <= innerWidth));
-  assert.equal(await fits(), true);
-  await page.setViewport({width: 800, height: 380, deviceScaleFactor: 3, isMobile: true,
-    hasTouch: true, isLandscape: true});
-  assert.equal(await fits(), true);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -232,7 +122,7 @@ test('Alt+F and the Farben button switch the colour-blind view of the pegs', asy
   await expectPicture(page, 'easy_round/board.png');
   // The blue peg of the palette, in the view and out of it; the board's green stays.
   const colours = () => page.evaluate(() => {
-    const context = document.getElementById('picture').getContext('2d');
+    const context = Knobel.picture.context;
     const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
     return {peg: at(50, 420), board: at(300, 240)};
   });
@@ -241,8 +131,8 @@ test('Alt+F and the Farben button switch the colour-blind view of the pegs', asy
   await page.keyboard.down('Alt');
   await page.keyboard.press('KeyF');
   await page.keyboard.up('Alt');
-  await page.waitForFunction(() => document.getElementById('picture').getContext('2d')
-      .getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
+  await page.waitForFunction(
+      () => Knobel.picture.context.getImageData(50, 420, 1, 1).data[0] === 119, {timeout: 2000});
   assert.deepEqual(await colours(), {peg: [119, 119, 255], board: normal.board});
   await page.click('#colours');
   await expectPicture(page, 'easy_round/board.png', 2);

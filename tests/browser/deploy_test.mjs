@@ -6,44 +6,24 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {after, beforeEach, test} from 'node:test';
 
-import puppeteer from 'puppeteer-core';
+import {expectPicture, kPage, kSource, session} from './session.mjs';
 
-import {servePage} from './page_server.mjs';
-
-const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
-const kGolden = path.join(kSource, 'tests/golden/scenarios');
-
-let browser;
-const servers = [];
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'knobel-deploy-'));
+after(() => fs.rmSync(scratch, {recursive: true, force: true}));
 
-before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-  });
+// Each test starts from the build itself on a host that answers.
+beforeEach(() => {
+  Object.assign(session.server, {page: kPage, offline: false});
+  session.server.missing.clear();
+  session.server.hanging.clear();
 });
 
-after(async () => {
-  await browser?.close();
-  for (const server of servers) await server.close();
-  fs.rmSync(scratch, {recursive: true, force: true});
-});
-
-// Each test has a server, and so an origin, of its own: no offline copy of another test answers.
-async function serve(page = kPage) {
-  const server = await servePage(page, kGolden);
-  servers.push(server);
-  return server;
-}
-
-async function open(server, query = '') {
-  const page = await browser.newPage();
+// A tab in `context` (a browser context of the test's own keeps its offline copy apart), its
+// errors and warnings collected.
+async function tab(context, query = '') {
+  const page = await context.newPage();
   page.errors = [];
   page.warnings = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -52,24 +32,8 @@ async function open(server, query = '') {
     if (message.type() === 'warn') page.warnings.push(message.text());
   });
   await page.setViewport({width: 1400, height: 1100});
-  await page.goto(`${server.origin}/?${query}`);
+  await page.goto(`${session.origin}/?${query}`);
   return page;
-}
-
-// The canvas equal to a golden picture within `seconds`; the golden comes from the disk, so that
-// it needs no network.
-async function expectPicture(page, golden, seconds = 6) {
-  const url = `data:image/png;base64,${fs.readFileSync(path.join(kGolden, golden)).toString('base64')}`;
-  await page.waitForFunction(async (url) => {
-    const image = await createImageBitmap(await (await fetch(url)).blob(),
-        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const want = new OffscreenCanvas(640, 480).getContext('2d');
-    want.drawImage(image, 0, 0);
-    const wanted = want.getImageData(0, 0, 640, 480).data;
-    const have = document.getElementById('picture').getContext('2d')
-        .getImageData(0, 0, 640, 480).data;
-    return wanted.every((value, i) => value === have[i]);
-  }, {timeout: seconds * 1000, polling: 100}, url);
 }
 
 const versionOf = (page) => page.$eval('meta[name="version"]', (meta) => meta.content);
@@ -113,9 +77,9 @@ test('a broken deploy or the program\'s abort shows why, and "Neu laden" starts 
       ];
       for (const each of cases) {
         await t.test(each.name, async () => {
-          const server = await serve();
+          const {server} = session;
           if (each.missing) server.missing.add(each.missing);
-          const page = await open(server, 'no-offline');
+          const page = await tab(await session.browser.createBrowserContext(), 'no-offline');
           if (each.fault) {
             await expectPicture(page, 'menu/menu.png');
             await page.evaluate(each.fault);
@@ -131,14 +95,14 @@ test('a broken deploy or the program\'s abort shows why, and "Neu laden" starts 
           await Promise.all([page.waitForNavigation(), page.click('#failure button')]);
           await expectPicture(page, 'menu/menu.png');
           assert.equal(await page.$('#failure'), null);
-          await page.close();
+          await page.browserContext().close();
         });
       }
     });
 
 test('a bad ?clock gives the clock\'s own time of day and a warning; a good one is kept',
     async () => {
-      const server = await serve();
+      const context = await session.browser.createBrowserContext();
       // The time of day in seconds, as the page's clock reads it, at a moment of this process.
       const secondsOfDay = (date) => date.getHours() * 3600 + date.getMinutes() * 60 +
           date.getSeconds() + date.getMilliseconds() / 1000;
@@ -149,14 +113,14 @@ test('a bad ?clock gives the clock\'s own time of day and a warning; a good one 
       ];
       for (const {clock, want} of cases) {
         const before = secondsOfDay(new Date());
-        const page = await open(server, `no-offline&clock=${encodeURIComponent(clock)}`);
+        const page = await tab(context, `no-offline&clock=${encodeURIComponent(clock)}`);
         const after = secondsOfDay(new Date());
         await expectPicture(page, 'menu/menu.png');
-        // The program's own call of it warns, before the menu.
+        // The time of day the program started from, as the page's clock keeps it.
+        const seconds = await page.evaluate(() => Knobel.origin / 1193180);
         const warned = page.warnings.filter((text) => text.includes('?clock='));
-        const seconds = await page.evaluate(() => Knobel.startSeconds());
         if (want !== undefined) {
-          assert.equal(seconds, want, `?clock=${clock}`);
+          assert.ok(Math.abs(seconds - want) < 1e-6, `?clock=${clock} gave ${seconds}`);
           assert.deepEqual(warned, [], `?clock=${clock}`);
         } else {
           // The page's start lies between the moments before and after its navigation.
@@ -167,6 +131,7 @@ test('a bad ?clock gives the clock\'s own time of day and a warning; a good one 
         assert.deepEqual(page.errors, []);
         await page.close();
       }
+      await context.close();
     });
 
 // A second build deployed: build A's set with its style sheet changed, stamped by the build's own
@@ -194,8 +159,8 @@ function secondBuild(versionA) {
 }
 
 // The page opened with its offline copy complete and in charge of it.
-async function install(server) {
-  const page = await open(server);
+async function install(context) {
+  const page = await tab(context);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await expectPicture(page, 'menu/menu.png');
@@ -219,8 +184,9 @@ test('a second build deployed over the installed first reaches the page and play
       ];
       for (const way of ways) {
         await t.test(way.name, async () => {
-          const server = await serve();
-          let page = await install(server);
+          const {server} = session;
+          const context = await session.browser.createBrowserContext();
+          let page = await install(context);
           const versionA = await versionOf(page);
           const prefix = (await cacheNames(page))[0].slice(0, -versionA.length);
           assert.deepEqual(await cacheNames(page), [prefix + versionA]);
@@ -237,23 +203,23 @@ test('a second build deployed over the installed first reaches the page and play
           // sound and all.
           server.offline = true;
           await page.close();
-          page = await open(server);
+          page = await tab(context);  // the same context: the same offline copy
           assert.equal(await versionOf(page), versionB);
           await page.waitForFunction(async (name) =>
             (await caches.keys()).join() === name, {timeout: 10000}, prefix + versionB);
           await expectPicture(page, 'menu/menu.png');
           await page.keyboard.press('F2');
           await expectPicture(page, 'easy_round/board.png');
-          await page.waitForFunction(() => Knobel.node !== null, {timeout: 5000});
+          await page.waitForFunction(() => Knobel.sound.node !== null, {timeout: 5000});
           assert.deepEqual(page.errors, []);
-          await page.close();
+          await page.browserContext().close();
         });
       }
     });
 
 test('when index.html hangs on the network, the installed page starts from its copy', async () => {
-  const server = await serve();
-  const page = await install(server);
+  const {server} = session;
+  const page = await install(await session.browser.createBrowserContext());
   const version = await versionOf(page);
   server.hanging.add('/index.html');
   const asked = server.requests.length;
@@ -263,5 +229,5 @@ test('when index.html hangs on the network, the installed page starts from its c
   assert.equal(await versionOf(page), version);
   await expectPicture(page, 'menu/menu.png');
   assert.deepEqual(page.errors, []);
-  await page.close();
+  await page.browserContext().close();
 });

@@ -63,7 +63,7 @@ TEST(WebKeyMap, GivesThePcKeyWordAsTheDesktopDoes) {
   }
 }
 
-TEST(WebKeyMap, KeepsAltEnterAndAltFForThePage) {
+TEST(WebKeyMap, KeepsAltEnterAltFAndAltMForThePage) {
   EXPECT_EQ(PageKeyOf("Enter", "Enter", kAlt), PageKey::ToggleFullscreen);
   EXPECT_EQ(PageKeyOf("NumpadEnter", "Enter", {.shift = true, .alt = true}),
             PageKey::ToggleFullscreen);
@@ -73,6 +73,9 @@ TEST(WebKeyMap, KeepsAltEnterAndAltFForThePage) {
   EXPECT_EQ(PageKeyOf("KeyE", "F", kAlt), PageKey::ToggleColourView);
   EXPECT_EQ(PageKeyOf("KeyF", "f", kCtrl), PageKey::None);
   EXPECT_EQ(PageKeyOf("KeyG", "g", kAlt), PageKey::None);
+  EXPECT_EQ(PageKeyOf("KeyM", "m", kAlt), PageKey::ToggleSound);
+  EXPECT_EQ(PageKeyOf("Semicolon", "M", kAlt), PageKey::ToggleSound);
+  EXPECT_EQ(PageKeyOf("KeyM", "m", kNone), PageKey::None);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// What every browser test file shares: Debian's chromium, headless, driven through
+// puppeteer-core, the built page served on 127.0.0.1, and the page's picture against goldens.
+// A test file is run as: node FILE.mjs PAGE_DIR (the page the fixture built).
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+import {servePage} from './page_server.mjs';
+
+export const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
+export const kFailures = path.join(kPage, 'test-failures');
+export const kGolden = path.join(kSource, 'tests/golden/scenarios');
+// The middles of the palette's first four pegs, in picture pixels.
+export const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
+
+// The browser and the server, started before a file's tests and closed after them.
+export const session = {browser: null, server: null, origin: ''};
+
+before(async () => {
+  session.server = await servePage(kPage, kGolden);
+  session.origin = session.server.origin;
+  session.browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+});
+
+after(async () => {
+  await session.browser?.close();
+  await session.server?.close();
+});
+
+// A new tab on the page, in a browser context of its own (nothing stored by another test), its
+// errors collected in page.errors; `setUp` runs in the page before any of its scripts.
+export async function open(query = '', viewport = {width: 1400, height: 1100}, setUp = null) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once('close', () => context.close().catch(() => {}));
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.errors = errors;
+  if (setUp) await page.evaluateOnNewDocument(setUp);
+  await page.setViewport(viewport);
+  await page.goto(`${session.origin}/?no-offline&${query}`);
+  return page;
+}
+
+// The canvas against a golden picture: the number of differing pixels. The golden comes from
+// the disk, so that a page offline is compared too.
+export async function pixelsOff(page, golden) {
+  return page.evaluate(async (url) => {
+    const image = await createImageBitmap(await (await fetch(url)).blob(),
+        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const scratch = new OffscreenCanvas(640, 480).getContext('2d');
+    scratch.drawImage(image, 0, 0);
+    const want = scratch.getImageData(0, 0, 640, 480).data;
+    const have = Knobel.picture.context.getImageData(0, 0, 640, 480).data;
+    let off = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
+    }
+    return off;
+  }, `data:image/png;base64,${fs.readFileSync(path.join(kGolden, golden)).toString('base64')}`);
+}
+
+// The game runs in real time: its picture is awaited, up to `seconds`.
+export async function expectPicture(page, golden, seconds = 6) {
+  const until = Date.now() + seconds * 1000;
+  let off;
+  while ((off = await pixelsOff(page, golden)) !== 0 && Date.now() < until) {
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+  if (off !== 0) {
+    fs.mkdirSync(kFailures, {recursive: true});
+    const data = await page.evaluate(() => Knobel.picture.frame.toDataURL());
+    const file = path.join(kFailures, golden.replace(/\//g, '_'));
+    fs.writeFileSync(file, Buffer.from(data.split(',')[1], 'base64'));
+    assert.fail(`${off} pixels differ from ${golden}; the canvas is in ${file}`);
+  }
+}
+
+// Client coordinates of the middle of a picture pixel.
+export async function clientPoint(page, x, y) {
+  const box = await page.$eval('#picture', (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  return {x: box.left + (x + 0.5) * box.width / 640, y: box.top + (y + 0.5) * box.height / 480};
+}
