@@ -31,6 +31,8 @@ struct CommandLine {
 };
 
 inline constexpr int kCommandLineProblemStatus = 2;
+// The session was played, but its recording could not be written whole.
+inline constexpr int kRecordingProblemStatus = 3;
 
 // `arguments` without the program's name.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);

@@ -33,14 +33,14 @@ int main(int argc, char** argv) {
   }
   const desktop::Options& options = line.options;
 
-  desktop::RecordFile recordFile;
+  std::optional<desktop::RecordFile> recordFile;
   if (!options.record.empty()) {
-    auto opened = desktop::OpenRecordFile(options.record, options.force);
+    auto opened = desktop::RecordFile::Open(options.record, options.force);
     if (auto* problem = std::get_if<std::string>(&opened)) {
       std::fprintf(stderr, "bunter-knobel: %s\n", problem->c_str());
       return desktop::kCommandLineProblemStatus;
     }
-    recordFile = std::move(std::get<desktop::RecordFile>(opened));
+    recordFile.emplace(std::move(std::get<desktop::RecordFile>(opened)));
   }
 
   desktop::RememberedSettings remembered(
@@ -50,22 +50,28 @@ int main(int argc, char** argv) {
   // changes it. Only what the player changes is remembered, never a command-line choice.
   desktop::Settings shown{
       .fullscreen = options.fullscreen.value_or(remembered.Current().fullscreen),
-      .view = options.view.value_or(remembered.Current().view)};
+      .view = options.view.value_or(remembered.Current().view),
+      .sound = !options.mute && remembered.Current().sound};
   const platform::sdl::DesktopStart start{
       .window = {.fullscreen = shown.fullscreen, .scale = options.scale, .view = shown.view},
-      .mute = options.mute,
+      .mute = !shown.sound,
       .windowChosen =
-          [&remembered, &shown](bool fullscreen, platform::ColourView view) {
+          [&remembered, &shown](const platform::sdl::WindowChoices& now) {
+            const desktop::Settings changed{
+                .fullscreen = now.fullscreen, .view = now.view, .sound = !now.muted};
             desktop::Settings chosen = remembered.Current();
-            if (fullscreen != shown.fullscreen) chosen.fullscreen = fullscreen;
-            if (view != shown.view) chosen.view = view;
-            shown = {.fullscreen = fullscreen, .view = view};
+            if (changed.fullscreen != shown.fullscreen) chosen.fullscreen = changed.fullscreen;
+            if (changed.view != shown.view) chosen.view = changed.view;
+            if (changed.sound != shown.sound) chosen.sound = changed.sound;
+            shown = changed;
             Warn(remembered.Choose(chosen));
           },
   };
   platform::sdl::SdlPlatform sdl(start);
   if (!recordFile) return shell::RunProgram(sdl);
-  platform::sim::ScriptRecorder recorder(recordFile.get());
+  platform::sim::ScriptRecorder recorder(
+      [&recordFile](std::string_view line) { recordFile->Line(line); });
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
-  return shell::RunProgram(recording);
+  const int status = shell::RunProgram(recording);
+  return recordFile->Finish() ? status : desktop::kRecordingProblemStatus;
 }

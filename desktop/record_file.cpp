@@ -1,32 +1,35 @@
-// The file a session is recorded into: made new, or replaced only when the player says so.
+// The file a session is recorded into: made new, or replaced only when the player says so; a
+// line that cannot be written ends the recording, said once, while the game plays on.
 #include "desktop/record_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 
 namespace desktop {
 
-std::variant<RecordFile, std::string> OpenRecordFile(const std::filesystem::path& path,
-                                                     bool replace) {
-  // O_EXCL makes "does it exist" and "make it" one step, so no file appearing between the two
-  // is overwritten.
-  const int fd =
-      open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL), 0666);
-  if (fd < 0) {
-    const int error = errno;
-    return path.string() + ": " + std::strerror(error) +
-           (error == EEXIST ? " (give --force to replace it)" : "");
+std::variant<RecordFile, std::string> RecordFile::Open(const std::filesystem::path& path,
+                                                       bool replace) {
+  auto opened = platform::files::AppendingFile::Open(path, replace);
+  if (auto* problem = std::get_if<std::string>(&opened)) {
+    if (std::filesystem::exists(path) && !replace) *problem += " (give --force to replace it)";
+    return std::move(*problem);
   }
-  std::FILE* file = fdopen(fd, "w");
-  if (file == nullptr) {
-    const int error = errno;
-    close(fd);
-    return path.string() + ": " + std::strerror(error);
-  }
-  return RecordFile(file);
+  return RecordFile(std::move(std::get<platform::files::AppendingFile>(opened)));
+}
+
+void RecordFile::Line(std::string_view line) {
+  if (stopped_) return;
+  if (auto problem = file_.Append(std::string(line) + "\n")) Stop(*problem);
+}
+
+bool RecordFile::Finish() {
+  if (auto problem = file_.Close(); problem && !stopped_) Stop(*problem);
+  return !stopped_;
+}
+
+void RecordFile::Stop(const std::string& problem) {
+  stopped_ = true;
+  std::fprintf(stderr, "bunter-knobel: %s; the recording stops here, the game plays on\n",
+               problem.c_str());
 }
 
 }  // namespace desktop

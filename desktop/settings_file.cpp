@@ -1,4 +1,5 @@
-// The window choices remembered between runs (fullscreen, colour view), in a small text file.
+// The window choices remembered between runs (fullscreen, colour view, sound), in a small text
+// file.
 #include "desktop/settings_file.h"
 
 #include <fcntl.h>
@@ -7,15 +8,35 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <system_error>
+
+#include "platform/files/file_output.h"
 
 namespace desktop {
 namespace {
 
 constexpr std::string_view kHeader =
-    "# BUNTER KNOBEL: the window's choices, remembered between runs; see bunter-knobel(6).\n";
+    "# BUNTER KNOBEL: the window's choices, remembered between runs; see bunter-knobel(6).";
 // Larger than any settings file the game writes; a larger one is not a settings file.
 constexpr std::size_t kMostBytes = 4096;
+
+// One remembered choice: its name in the file, its two values, and where it is in Settings.
+struct Choice {
+  std::string_view name;
+  std::string_view whenFalse, whenTrue;
+  bool (*get)(const Settings&);
+  void (*set)(Settings&, bool);
+};
+constexpr Choice kChoices[] = {
+    {"fullscreen", "no", "yes", [](const Settings& s) { return s.fullscreen; },
+     [](Settings& s, bool on) { s.fullscreen = on; }},
+    {"view", "normal", "colour-blind",
+     [](const Settings& s) { return s.view == platform::ColourView::ColourBlind; },
+     [](Settings& s, bool on) {
+       s.view = on ? platform::ColourView::ColourBlind : platform::ColourView::Normal;
+     }},
+    {"sound", "off", "on", [](const Settings& s) { return s.sound; },
+     [](Settings& s, bool on) { s.sound = on; }},
+};
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -23,52 +44,73 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+std::string_view CommentOf(std::string_view line) {
+  const std::size_t hash = line.find('#');
+  return hash == std::string_view::npos ? std::string_view{} : Trimmed(line.substr(hash));
+}
+
+// What a line says: nothing (blank or a comment), a known choice and its value, or something
+// this version does not know.
+struct LineMeaning {
+  enum class Kind { Nothing, Known, Unknown } kind = Kind::Nothing;
+  const Choice* choice = nullptr;
+  bool value = false;
+};
+
+LineMeaning Meaning(std::string_view line) {
+  line = Trimmed(line.substr(0, line.find('#')));
+  if (line.empty()) return {};
+  const std::size_t equals = line.find('=');
+  if (equals != std::string_view::npos) {
+    const std::string_view name = Trimmed(line.substr(0, equals));
+    const std::string_view value = Trimmed(line.substr(equals + 1));
+    for (const Choice& choice : kChoices) {
+      if (name != choice.name) continue;
+      if (value == choice.whenTrue || value == choice.whenFalse)
+        return {LineMeaning::Kind::Known, &choice, value == choice.whenTrue};
+    }
+  }
+  return {LineMeaning::Kind::Unknown};
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+  return lines;
+}
+
+std::string ChoiceLine(const Choice& choice, const Settings& settings, std::string_view comment) {
+  std::string line = std::string(choice.name) + " = " +
+                     std::string(choice.get(settings) ? choice.whenTrue : choice.whenFalse);
+  if (!comment.empty()) line += " " + std::string(comment);
+  return line;
+}
+
+// A line as a warning quotes it: at most a screen line, control characters shown as '?'.
+std::string Quoted(std::string_view line) {
+  std::string quoted(Trimmed(line.substr(0, 60)));
+  for (char& c : quoted)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return "\"" + quoted + "\"";
+}
+
 std::string Why(const std::filesystem::path& file, const std::string& what) {
   return "bunter-knobel: " + file.string() + ": " + what;
 }
 
 LoadedSettings Defaults(const std::filesystem::path& file, const std::string& what) {
-  return {Settings{}, Why(file, what + "; the defaults are used")};
-}
-
-// The settings in `text`, or the number of the first line that is none of them.
-std::optional<Settings> Parse(std::string_view text, int& badLine) {
-  Settings settings;
-  badLine = 0;
-  while (!text.empty()) {
-    ++badLine;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    line = Trimmed(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return {};
-    const std::string_view name = Trimmed(line.substr(0, equals));
-    const std::string_view value = Trimmed(line.substr(equals + 1));
-    if (name == "fullscreen" && (value == "yes" || value == "no")) {
-      settings.fullscreen = value == "yes";
-    } else if (name == "view" && (value == "normal" || value == "colour-blind")) {
-      settings.view =
-          value == "normal" ? platform::ColourView::Normal : platform::ColourView::ColourBlind;
-    } else {
-      return {};
-    }
-  }
-  return settings;
-}
-
-std::string Text(const Settings& settings) {
-  return std::string(kHeader) + "fullscreen = " + (settings.fullscreen ? "yes" : "no") +
-         "\nview = " + (settings.view == platform::ColourView::Normal ? "normal" : "colour-blind") +
-         "\n";
+  return {Settings{}, {}, Why(file, what + "; the defaults are used")};
 }
 
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, const char* home) {
   std::filesystem::path base;
-  if (xdgConfigHome != nullptr && *xdgConfigHome != '\0') {
+  if (xdgConfigHome != nullptr && *xdgConfigHome == '/') {
     base = xdgConfigHome;
   } else if (home != nullptr && *home != '\0') {
     base = std::filesystem::path(home) / ".config";
@@ -81,66 +123,65 @@ std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, con
 LoadedSettings LoadSettings(const std::filesystem::path& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return {};
-    return Defaults(file, std::strerror(errno));
+    const int error = errno;
+    if (error == ENOENT) return {};
+    return Defaults(file, std::strerror(error));
   }
   std::string text(kMostBytes + 1, '\0');
   std::size_t size = 0;
   ssize_t got = 0;
-  while (size < text.size() && (got = read(fd, text.data() + size, text.size() - size)) > 0)
+  while (size < text.size() && (got = read(fd, text.data() + size, text.size() - size)) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
     size += std::size_t(got);
+  }
   const int readError = got < 0 ? errno : 0;
   close(fd);
   if (readError != 0) return Defaults(file, std::strerror(readError));
   if (size > kMostBytes) return Defaults(file, "too large");
   text.resize(size);
-  int badLine = 0;
-  const auto settings = Parse(text, badLine);
-  if (!settings) return Defaults(file, "line " + std::to_string(badLine) + " is garbled");
-  return {*settings, std::nullopt};
+
+  LoadedSettings loaded{.lines = Lines(text)};
+  std::string unknown;
+  for (std::size_t i = 0; i < loaded.lines.size(); ++i) {
+    const LineMeaning meaning = Meaning(loaded.lines[i]);
+    if (meaning.kind == LineMeaning::Kind::Known)
+      meaning.choice->set(loaded.settings, meaning.value);
+    if (meaning.kind == LineMeaning::Kind::Unknown)
+      unknown += (unknown.empty() ? "" : ", ") + ("line " + std::to_string(i + 1) + " ") +
+                 Quoted(loaded.lines[i]);
+  }
+  if (!unknown.empty()) loaded.warning = Why(file, "not known here, kept as it is: " + unknown);
+  return loaded;
 }
 
-std::optional<std::filesystem::path> WriteNewSettingsFile(const std::filesystem::path& file,
-                                                          const Settings& settings,
-                                                          std::string& problem) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  if (error) {
-    problem = Why(file.parent_path(), error.message());
-    return {};
+std::string SettingsText(const Settings& settings, const std::vector<std::string>& lines) {
+  std::string text;
+  if (lines.empty()) text = std::string(kHeader) + "\n";
+  bool written[std::size(kChoices)] = {};
+  for (const std::string& line : lines) {
+    const LineMeaning meaning = Meaning(line);
+    if (meaning.kind != LineMeaning::Kind::Known) {
+      text += line + "\n";
+      continue;
+    }
+    text += ChoiceLine(*meaning.choice, settings, CommentOf(line)) + "\n";
+    written[meaning.choice - kChoices] = true;
   }
-  std::string name = file.string() + ".XXXXXX";
-  const int fd = mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) {
-    problem = Why(file.parent_path(), std::strerror(errno));
-    return {};
-  }
-  const std::string text = Text(settings);
-  const bool written =
-      write(fd, text.data(), text.size()) == ssize_t(text.size()) && fsync(fd) == 0;
-  const int writeError = errno;
-  if (close(fd) != 0 || !written) {
-    problem = Why(name, std::strerror(written ? errno : writeError));
-    unlink(name.c_str());
-    return {};
-  }
-  return name;
-}
-
-std::optional<std::string> PutInPlace(const std::filesystem::path& written,
-                                      const std::filesystem::path& file) {
-  if (rename(written.c_str(), file.c_str()) == 0) return {};
-  const std::string problem = Why(file, std::strerror(errno));
-  unlink(written.c_str());
-  return problem;
+  for (std::size_t i = 0; i < std::size(kChoices); ++i)
+    if (!written[i]) text += ChoiceLine(kChoices[i], settings, {}) + "\n";
+  return text;
 }
 
 std::optional<std::string> SaveSettings(const std::filesystem::path& file,
-                                        const Settings& settings) {
-  std::string problem;
-  const auto written = WriteNewSettingsFile(file, settings, problem);
-  if (!written) return problem;
-  return PutInPlace(*written, file);
+                                        const std::string& text) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return Why(file.parent_path(), error.message());
+  if (auto problem =
+          platform::files::WriteWholeFile(file, text, platform::files::Durability::Synced))
+    return "bunter-knobel: " + *problem;
+  return {};
 }
 
 RememberedSettings::RememberedSettings(std::optional<std::filesystem::path> file)
@@ -148,6 +189,7 @@ RememberedSettings::RememberedSettings(std::optional<std::filesystem::path> file
   if (!file_) return;
   LoadedSettings loaded = LoadSettings(*file_);
   settings_ = loaded.settings;
+  lines_ = std::move(loaded.lines);
   warning_ = std::move(loaded.warning);
 }
 
@@ -155,7 +197,10 @@ std::optional<std::string> RememberedSettings::Choose(const Settings& settings) 
   if (settings == settings_) return {};
   settings_ = settings;
   if (!file_) return {};
-  return SaveSettings(*file_, settings);
+  const std::string text = SettingsText(settings, lines_);
+  auto problem = SaveSettings(*file_, text);
+  if (!problem) lines_ = Lines(text);
+  return problem;
 }
 
 }  // namespace desktop

@@ -1,9 +1,11 @@
-// The window choices remembered between runs (fullscreen, colour view), in a small text file.
+// The window choices remembered between runs (fullscreen, colour view, sound), in a small text
+// file.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/colour_view.h"
 
@@ -12,37 +14,41 @@ namespace desktop {
 // The file holds one choice a line, `#` starting a comment:
 //   fullscreen = yes|no
 //   view = normal|colour-blind
+//   sound = on|off
 // A choice missing from the file keeps its default.
 struct Settings {
   bool fullscreen = false;
   platform::ColourView view = platform::ColourView::Normal;
+  bool sound = true;
   bool operator==(const Settings&) const = default;
 };
 
-// $XDG_CONFIG_HOME/bunter-knobel/settings, with ~/.config for an unset or empty
-// XDG_CONFIG_HOME; nothing when neither is known.
+// $XDG_CONFIG_HOME/bunter-knobel/settings, with ~/.config for an unset, empty or relative
+// XDG_CONFIG_HOME (the base-directory rules ignore a relative one); nothing when neither is
+// known.
 std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, const char* home);
 
+// The file as it was read: the settings it gives, and its lines as they stand, so that a
+// rewrite changes only the choices and keeps every other line (comments, blanks, and lines of
+// another version or a hand edit that this one does not know).
 struct LoadedSettings {
   Settings settings{};
-  std::optional<std::string> warning{};  // the file is there but unreadable or garbled
+  std::vector<std::string> lines{};
+  std::optional<std::string> warning{};  // unreadable or too large, or lines not known
 };
 // A missing file gives the defaults without a warning.
 LoadedSettings LoadSettings(const std::filesystem::path& file);
 
-// Replaces the file whole or not at all: the settings go into a new file beside it, which is
-// then renamed over it. What went wrong, or nothing.
-std::optional<std::string> SaveSettings(const std::filesystem::path& file,
-                                        const Settings& settings);
-// The two halves of SaveSettings: the new file, written and synced, and its rename.
-std::optional<std::filesystem::path> WriteNewSettingsFile(const std::filesystem::path& file,
-                                                          const Settings& settings,
-                                                          std::string& problem);
-std::optional<std::string> PutInPlace(const std::filesystem::path& written,
-                                      const std::filesystem::path& file);
+// The text of a file that gives `settings`: `lines` with each choice's lines set to it and the
+// choices they lack added at the end; a new file's text when there are no lines.
+std::string SettingsText(const Settings& settings, const std::vector<std::string>& lines);
+
+// The settings file replaced whole (synced, then renamed over the old one) or not at all.
+// What went wrong, or nothing.
+std::optional<std::string> SaveSettings(const std::filesystem::path& file, const std::string& text);
 
 // The settings of a run: read once at start, written only when the player changes a remembered
-// choice. An unreadable or garbled file is left alone until then.
+// choice. A file with lines not known, or one that cannot be read, is left alone until then.
 class RememberedSettings {
  public:
   explicit RememberedSettings(std::optional<std::filesystem::path> file);
@@ -54,6 +60,7 @@ class RememberedSettings {
  private:
   std::optional<std::filesystem::path> file_;
   Settings settings_;
+  std::vector<std::string> lines_;
   std::optional<std::string> warning_;
 };
 

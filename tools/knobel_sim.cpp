@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     tools::WriteOutputs(*run.platform, out);
     // The game's own status, 1 after an error report, so that a script's caller notices.
     if (run.programEnded) return run.exitStatus;
+  } catch (const tools::OutputError& error) {
+    std::fprintf(stderr, "knobel-sim: %s\n", error.what());
+    return tools::kOutputProblemStatus;
   } catch (const platform::sim::ScriptError& error) {
     std::fprintf(stderr, "knobel-sim: %s: %s\n", scriptPath.c_str(), error.what());
     return 2;

@@ -1,20 +1,17 @@
 // Runs the unchanged game on the simulated platform under a script and writes what it recorded.
 #include "tools/sim_runner.h"
 
-#include <cstdio>
-#include <fstream>
-#include <stdexcept>
+#include <system_error>
 
+#include "platform/files/file_output.h"
 #include "platform/sim/log_rows.h"
 #include "platform/sim/png_image.h"
 #include "shell/program.h"
 
 namespace tools {
 namespace {
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+void Check(platform::files::Problem problem) {
+  if (problem) throw OutputError(*problem);
 }
 }  // namespace
 
@@ -44,15 +41,15 @@ std::string EventsTable(const platform::sim::SimPlatform& platform) {
 }
 
 void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
-  WriteFile(dir / "tones.tsv", TonesTable(platform));
-  WriteFile(dir / "events.tsv", EventsTable(platform));
-  for (const auto& [file, display] : platform.Snapshots()) {
-    if (!platform::sim::WriteIndexedPng(dir / file, display, platform.ScriptSettings().view)) {
-      throw std::runtime_error("cannot write " + (dir / file).string());
-    }
-  }
-  for (const auto& [file, text] : platform.TextScreens()) WriteFile(dir / file, text);
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) throw OutputError(dir.string() + ": " + error.message());
+  Check(platform::files::WriteWholeFile(dir / "tones.tsv", TonesTable(platform)));
+  Check(platform::files::WriteWholeFile(dir / "events.tsv", EventsTable(platform)));
+  for (const auto& [file, display] : platform.Snapshots())
+    Check(platform::sim::WriteIndexedPng(dir / file, display, platform.ScriptSettings().view));
+  for (const auto& [file, text] : platform.TextScreens())
+    Check(platform::files::WriteWholeFile(dir / file, text));
 }
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/sim/sim_platform.h"
@@ -17,7 +18,15 @@ struct SimRun {
 
 SimRun RunScript(platform::sim::Script script);
 
-// tones.tsv, events.tsv and the snapshots of the run, into `dir`.
+// An output of the run that could not be written: "FILE: the system's reason".
+struct OutputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// knobel-sim's exit status then: the game ran, but not all it recorded reached the files.
+inline constexpr int kOutputProblemStatus = 3;
+
+// tones.tsv, events.tsv and the snapshots of the run, into `dir`, each whole or not at all;
+// throws OutputError at the first that cannot be written.
 void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesystem::path& dir);
 
 // The two logs as the files hold them.

@@ -42,7 +42,7 @@ SdlPlatform::EventQueue::~EventQueue() {
 }
 
 SdlPlatform::SdlPlatform(DesktopStart start)
-    : start_(std::move(start)), breaks_(WakeEventWait), tones_(clock_) {}
+    : start_(std::move(start)), breaks_(WakeEventWait), tones_(clock_), muted_(start_.mute) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
@@ -61,6 +61,11 @@ void SdlPlatform::WaitForEvent(Cycles deadline) {
       if (const auto frame = window_->FrameDue()) wake = std::min(wake, *frame);
     Block(wake);
   }
+}
+
+void SdlPlatform::ToggleSound() {
+  muted_ = !muted_;
+  if (muted_) tones_.StopAt(clock_.Now());
 }
 
 void SdlPlatform::Block(Nanoseconds until) {
@@ -111,7 +116,9 @@ int SdlPlatform::Handle(const SDL_Event& event) {
         if (!event.key.repeat && window_) {
           if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
           if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
-          if (start_.windowChosen) start_.windowChosen(window_->Fullscreen(), window_->View());
+          if (windowKey == WindowKey::ToggleSound) ToggleSound();
+          if (start_.windowChosen)
+            start_.windowChosen({window_->Fullscreen(), window_->View(), muted_});
         }
         return 0;
       }

@@ -18,12 +18,21 @@ union SDL_Event;
 
 namespace platform::sdl {
 
+// What the player chooses with the window keys.
+struct WindowChoices {
+  bool fullscreen;
+  ColourView view;
+  bool muted;
+};
+
 // How the program starts on the desktop, and who hears of the player's window choices.
 struct DesktopStart {
   WindowStart window;
-  bool mute = false;  // no sound device is ever opened; the timing stays as it is with sound
-  // Alt+Enter or Alt+F changed the window: its fullscreen and its colour view as they are now.
-  std::function<void(bool fullscreen, ColourView view)> windowChosen;
+  // No tone reaches a sound device (and none is opened) until Alt+M; the timing stays as it is
+  // with sound.
+  bool mute = false;
+  // Alt+Enter, Alt+F or Alt+M changed a choice: all of them as they are now.
+  std::function<void(const WindowChoices&)> windowChosen;
 };
 
 class SdlPlatform final : public Platform {
@@ -43,7 +52,7 @@ class SdlPlatform final : public Platform {
   void ShowDisplay(const Display& display) override;
 
   void PlayTone(const Tone& tone) override {
-    if (!start_.mute) tones_.Play(tone);
+    if (!muted_) tones_.Play(tone);
   }
   void StopTones(Cycles at) override { tones_.StopAt(at); }
 
@@ -65,12 +74,16 @@ class SdlPlatform final : public Platform {
   int Handle(const SDL_Event& event);
   // Sleeps until the monotonic time `until` (kForever: no limit) or until SDL has an event.
   void Block(Nanoseconds until);
+  // Alt+M: muted, the tones already given fall silent and new ones go nowhere; the game's time
+  // is the clock's either way.
+  void ToggleSound();
 
   DesktopStart start_;
   EventQueue events_;  // before the signal thread, which may post to it
   CycleClock clock_;
   BreakSignals breaks_;
   ToneOutput tones_;
+  bool muted_;
   std::unique_ptr<PictureWindow> window_;  // from IsVgaDisplay on, if there is a display
   bool displayChecked_ = false;
   TerminalText terminal_;

@@ -8,6 +8,7 @@ WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
   if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)
     return WindowKey::ToggleFullscreen;
   if (keycode == SDLK_f) return WindowKey::ToggleColourView;
+  if (keycode == SDLK_m) return WindowKey::ToggleSound;
   return WindowKey::None;
 }
 

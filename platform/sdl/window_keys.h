@@ -7,10 +7,11 @@
 
 namespace platform::sdl {
 
-enum class WindowKey { None, ToggleFullscreen, ToggleColourView };
+enum class WindowKey { None, ToggleFullscreen, ToggleColourView, ToggleSound };
 
 // Alt+Enter (either Enter key) toggles fullscreen; Alt+F ("Farbe", the key that the layout names
-// F) toggles the colour-blind view. Other modifiers held as well do not matter.
+// F) toggles the colour-blind view; Alt+M ("Musik", the key the layout names M) toggles the
+// sound. Other modifiers held as well do not matter.
 WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod);
 
 }  // namespace platform::sdl

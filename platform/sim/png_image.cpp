@@ -6,9 +6,12 @@
 
 #include <array>
 
+#include "platform/files/file_output.h"
+
 namespace platform::sim {
 
-bool WriteIndexedPng(const std::string& path, const Display& display, ColourView view) {
+std::optional<std::string> WriteIndexedPng(const std::string& path, const Display& display,
+                                           ColourView view) {
   std::array<png_byte, 3 * 16> colormap;
   const std::array<Rgb, 16> visible = VisibleColours(display.palette, view);
   for (std::size_t i = 0; i < visible.size(); ++i) {
@@ -23,10 +26,16 @@ bool WriteIndexedPng(const std::string& path, const Display& display, ColourView
   image.height = kScreenHeight;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = display.palette.size();  // 16 entries: the file gets 4-bit pixels
-  const bool written = png_image_write_to_file(&image, path.c_str(), 0, display.pixels.data(),
-                                               kScreenWidth, colormap.data()) != 0;
+  // Made in memory, so that the file is written by the one writer that checks every step.
+  std::string png(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+  png_alloc_size_t size = png.size();
+  const bool made = png_image_write_to_memory(&image, png.data(), &size, 0, display.pixels.data(),
+                                              kScreenWidth, colormap.data()) != 0;
+  const std::string why = image.message;
   png_image_free(&image);
-  return written;
+  if (!made) return path + ": " + why;
+  png.resize(size);
+  return files::WriteWholeFile(path, png);
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {

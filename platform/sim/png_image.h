@@ -17,10 +17,10 @@ struct IndexedImage {
   std::vector<Rgb> palette;
 };
 
-// Writes the 640×480 picture as a 4-bit indexed PNG whose palette is the display's 16 entries
-// as they stand, seen in `view`. False when the file cannot be written.
-bool WriteIndexedPng(const std::string& path, const Display& display,
-                     ColourView view = ColourView::Normal);
+// Writes the 640×480 picture, whole or not at all, as a 4-bit indexed PNG whose palette is the
+// display's 16 entries as they stand, seen in `view`. What went wrong, or nothing.
+std::optional<std::string> WriteIndexedPng(const std::string& path, const Display& display,
+                                           ColourView view = ColourView::Normal);
 
 // The colour numbers and palette of an indexed PNG; nothing for a file that is missing, broken
 // or not indexed.

@@ -2,6 +2,7 @@
 #include "platform/sim/script_recorder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/sim/log_rows.h"
@@ -90,9 +91,7 @@ void ScriptRecorder::WhenBegun(std::function<void()> record) {
 }
 
 void ScriptRecorder::Write(const std::string& line) {
-  std::fputs(line.c_str(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  write_(line);
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // A session written down as a script of the headless runner while it is played, line by line.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +20,9 @@ namespace platform::sim {
 // a replay can be held against the session.
 class ScriptRecorder {
  public:
-  // `file` must stay open for the recorder's life.
-  explicit ScriptRecorder(std::FILE* file) : file_(file) {}
+  // Where each line goes (without its newline), as soon as it is known.
+  using LineSink = std::function<void(std::string_view line)>;
+  explicit ScriptRecorder(LineSink write) : write_(std::move(write)) {}
 
   // The session's start, where its replay begins: the clock and the platform as they were.
   // What was recorded before is written after these, an action then as happening at `start`.
@@ -47,7 +47,7 @@ class ScriptRecorder {
   void WhenBegun(std::function<void()> record);
   void Write(const std::string& line);
 
-  std::FILE* file_;
+  LineSink write_;
   std::optional<Cycles> start_;
   Cycles startTickCycles_ = 0;
   Cycles last_ = 0;                          // the time of the last action

@@ -19,21 +19,17 @@ using platform::sim::Script;
 
 // The script's run as the desktop records it: the recording's whole text.
 std::string Record(const Script& script) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* file = open_memstream(&text, &size);
-  {
-    platform::sim::SimPlatform sim(script);
-    platform::sim::ScriptRecorder recorder(file);
-    desktop::RecordingPlatform recording(sim, recorder, script.settings.audio);
-    try {
-      shell::RunProgram(recording);
-    } catch (const platform::sim::ScriptFinished&) {
-    }
+  std::string recorded;
+  platform::sim::SimPlatform sim(script);
+  platform::sim::ScriptRecorder recorder([&recorded](std::string_view line) {
+    recorded += line;
+    recorded += '\n';
+  });
+  desktop::RecordingPlatform recording(sim, recorder, script.settings.audio);
+  try {
+    shell::RunProgram(recording);
+  } catch (const platform::sim::ScriptFinished&) {
   }
-  std::fclose(file);
-  std::string recorded(text, size);
-  std::free(text);
   return recorded;
 }
 

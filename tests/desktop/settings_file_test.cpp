@@ -1,16 +1,15 @@
-// The remembered window choices: where the file is, what a missing, garbled or unreadable one
-// gives, and that a change replaces it whole or not at all, also when the program dies midway.
+// The remembered window choices: where the file is, what a missing, unknown or unreadable one
+// gives, that a change keeps what the file holds besides the choices, and what a refused write
+// says.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "desktop/settings_file.h"
+#include "tests/support/read_only_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -58,10 +57,23 @@ class SettingsFile : public testing::Test {
 constexpr Settings kBoth{.fullscreen = true, .view = ColourView::ColourBlind};
 
 TEST(SettingsPath, IsTheConfigurationHomeOrDotConfigInTheHome) {
-  EXPECT_EQ(desktop::SettingsPath("/x/conf", "/home/p"), "/x/conf/bunter-knobel/settings");
-  EXPECT_EQ(desktop::SettingsPath("", "/home/p"), "/home/p/.config/bunter-knobel/settings");
-  EXPECT_EQ(desktop::SettingsPath(nullptr, "/home/p"), "/home/p/.config/bunter-knobel/settings");
-  EXPECT_EQ(desktop::SettingsPath(nullptr, nullptr), std::nullopt);
+  const struct {
+    const char *xdgConfigHome, *home;
+    std::optional<fs::path> path;
+  } cases[] = {
+      {"/x/conf", "/home/p", "/x/conf/bunter-knobel/settings"},
+      {"", "/home/p", "/home/p/.config/bunter-knobel/settings"},
+      {nullptr, "/home/p", "/home/p/.config/bunter-knobel/settings"},
+      // A relative value is ignored, as the base-directory rules say.
+      {"conf", "/home/p", "/home/p/.config/bunter-knobel/settings"},
+      {"./conf", "/home/p", "/home/p/.config/bunter-knobel/settings"},
+      {"~/conf", "/home/p", "/home/p/.config/bunter-knobel/settings"},
+      {"conf", nullptr, std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(desktop::SettingsPath(c.xdgConfigHome, c.home), c.path)
+        << (c.xdgConfigHome ? c.xdgConfigHome : "unset");
 }
 
 TEST_F(SettingsFile, AMissingFileGivesTheDefaultsAndIsWrittenOnlyWhenAChoiceChanges) {
@@ -73,9 +85,11 @@ TEST_F(SettingsFile, AMissingFileGivesTheDefaultsAndIsWrittenOnlyWhenAChoiceChan
   EXPECT_EQ(
       Held(),
       "# BUNTER KNOBEL: the window's choices, remembered between runs; see bunter-knobel(6).\n"
-      "fullscreen = yes\nview = colour-blind\n");
+      "fullscreen = yes\nview = colour-blind\nsound = on\n");
   EXPECT_EQ(Strays(), 0);
   EXPECT_EQ(RememberedSettings(file_).Current(), kBoth);
+  EXPECT_EQ(remembered.Choose({.sound = false}), std::nullopt);
+  EXPECT_EQ(RememberedSettings(file_).Current(), Settings{.sound = false});
 }
 
 TEST_F(SettingsFile, ReadsEachChoiceWithCommentsAndBlanksAndKeepsDefaultsForTheRest) {
@@ -88,6 +102,8 @@ TEST_F(SettingsFile, ReadsEachChoiceWithCommentsAndBlanksAndKeepsDefaultsForTheR
       {"  view=colour-blind   # from Alt+F\r\n\n# a note\n", {.view = ColourView::ColourBlind}},
       {"view = colour-blind\nview = normal", {}},
       {"fullscreen = no\nview = colour-blind\n", {.view = ColourView::ColourBlind}},
+      {"sound = off\n", {.sound = false}},
+      {"sound=on\nfullscreen = yes # Alt+Enter", {.fullscreen = true}},
   };
   for (const auto& c : cases) {
     Put(c.text);
@@ -97,28 +113,70 @@ TEST_F(SettingsFile, ReadsEachChoiceWithCommentsAndBlanksAndKeepsDefaultsForTheR
   }
 }
 
-// A file the program cannot make sense of gives the defaults and one warning, and stays as it
-// is until the player changes a remembered choice; choosing what it holds writes nothing.
-TEST_F(SettingsFile, AGarbledFileGivesTheDefaultsAWarningAndIsKeptUntilAChoiceChanges) {
+// A line this version does not know (a newer version's, a hand edit, a value it has no word
+// for) is named in one warning; the lines it knows still count, and every rewrite keeps the
+// rest of the file as it was: unknown lines, comments and blanks, each where it stood.
+TEST_F(SettingsFile, UnknownLinesAreNamedInOneWarningAndKeptByEveryRewrite) {
   const struct {
-    std::string text, warning;
+    std::string text;
+    Settings read;
+    std::string warning;
+    Settings chosen;
+    std::string rewritten;
   } cases[] = {
-      {"fullscreen = maybe\n", "line 1 is garbled"},
-      {"view = normal\nsound = on\n", "line 2 is garbled"},
-      {"fullscreen\n", "line 1 is garbled"},
-      {std::string("\x89PNG\r\n\x1a\n", 8), "line 1 is garbled"},
-      {std::string(5000, '#'), "too large"},
+      {"view = colour-blind\nsound-volume = 3\n",
+       {.view = ColourView::ColourBlind},
+       "line 2 \"sound-volume = 3\"",
+       kBoth,
+       "view = colour-blind\nsound-volume = 3\nfullscreen = yes\nsound = on\n"},
+      {"# mine\nfullscreen = maybe\n\n  view=colour-blind   # Alt+F\nsound = off\n",
+       {.view = ColourView::ColourBlind, .sound = false},
+       "line 2 \"fullscreen = maybe\"",
+       {.sound = false},
+       "# mine\nfullscreen = maybe\n\nview = normal # Alt+F\nsound = off\nfullscreen = no\n"},
+      {"[window]\nfullscreen = yes\ncolours\x01\n",
+       {.fullscreen = true},
+       "line 1 \"[window]\", line 3 \"colours?\"",
+       {.fullscreen = true, .sound = false},
+       "[window]\nfullscreen = yes\ncolours\x01\nview = normal\nsound = off\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     Put(c.text);
     RememberedSettings remembered(file_);
-    EXPECT_EQ(remembered.Current(), Settings{});
-    ASSERT_TRUE(remembered.Warning());
-    EXPECT_EQ(*remembered.Warning(),
-              "bunter-knobel: " + file_.string() + ": " + c.warning + "; the defaults are used");
-    EXPECT_EQ(Held(), c.text);
+    EXPECT_EQ(remembered.Current(), c.read);
+    EXPECT_EQ(remembered.Warning(),
+              "bunter-knobel: " + file_.string() + ": not known here, kept as it is: " + c.warning);
+    EXPECT_EQ(Held(), c.text);  // untouched until a choice changes
+
+    EXPECT_EQ(remembered.Choose(c.chosen), std::nullopt);
+    EXPECT_EQ(Held(), c.rewritten);
+    // A second change in the run and one in the next run keep the lines as well.
+    Settings back = c.chosen;
+    back.fullscreen = !back.fullscreen;
+    EXPECT_EQ(remembered.Choose(back), std::nullopt);
+    EXPECT_EQ(remembered.Choose(c.chosen), std::nullopt);
+    EXPECT_EQ(Held(), c.rewritten);
+    RememberedSettings next(file_);
+    EXPECT_EQ(next.Current(), c.chosen);
+    back.view = back.view == ColourView::Normal ? ColourView::ColourBlind : ColourView::Normal;
+    EXPECT_EQ(next.Choose(back), std::nullopt);
+    EXPECT_EQ(next.Choose(c.chosen), std::nullopt);
+    EXPECT_EQ(Held(), c.rewritten);
+    EXPECT_EQ(Strays(), 0);
   }
+}
+
+// A file too large to be the game's gives the defaults and one warning, and stays as it is
+// until the player changes a remembered choice; choosing what a file holds writes nothing.
+TEST_F(SettingsFile, ATooLargeFileGivesTheDefaultsAndAChoiceAloneRewritesIt) {
+  const std::string large(5000, '#');
+  Put(large);
   RememberedSettings remembered(file_);
+  EXPECT_EQ(remembered.Current(), Settings{});
+  EXPECT_EQ(remembered.Warning(),
+            "bunter-knobel: " + file_.string() + ": too large; the defaults are used");
+  EXPECT_EQ(Held(), large);
   EXPECT_EQ(remembered.Choose({.view = ColourView::ColourBlind}), std::nullopt);
   EXPECT_EQ(RememberedSettings(file_).Current(), Settings{.view = ColourView::ColourBlind});
 
@@ -153,30 +211,18 @@ TEST_F(SettingsFile, AFolderThatCannotBeMadeIsToldAndTheChoiceHoldsForTheRun) {
   EXPECT_EQ(Read(home_ / "bunter-knobel"), "not a folder");
 }
 
-// Killed after the new file is written and before it replaces the old: the old file is whole
-// and still gives its settings.
-TEST_F(SettingsFile, AKillBetweenWriteAndRenameLeavesTheOldFileWhole) {
-  const std::string old = "fullscreen = yes\n";
-  Put(old);
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    std::string problem;
-    if (desktop::WriteNewSettingsFile(file_, {.view = ColourView::ColourBlind}, problem))
-      raise(SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the write failed";
-  EXPECT_EQ(Held(), old);
-  EXPECT_EQ(RememberedSettings(file_).Current(), Settings{.fullscreen = true});
-  // The new file was written whole beside it.
-  ASSERT_EQ(Strays(), 1);
-
-  // Done to the end, the change replaces the file in one step.
-  EXPECT_EQ(desktop::SaveSettings(file_, kBoth), std::nullopt);
-  EXPECT_EQ(RememberedSettings(file_).Current(), kBoth);
+// The settings' folder refuses a new file (read-only, also for root): the choice holds for the
+// run, the old file stays, and the warning quotes the system's own reason.
+TEST_F(SettingsFile, AFileThatCannotBeReplacedIsToldWithTheSystemsReason) {
+  auto readOnly = test_support::ReadOnlyFolder::Make();
+  if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
+  const fs::path file = readOnly->Path() / "settings";
+  RememberedSettings remembered(file);
+  EXPECT_FALSE(remembered.Warning());
+  EXPECT_EQ(remembered.Choose(kBoth),
+            "bunter-knobel: " + readOnly->Path().string() + ": " + readOnly->Reason());
+  EXPECT_EQ(remembered.Current(), kBoth);
+  EXPECT_TRUE(fs::is_empty(readOnly->Path()));
 }
 
 }  // namespace

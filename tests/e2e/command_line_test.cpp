@@ -1,12 +1,14 @@
 // The real program's command line: help, version and every wrong command line answer at once and
 // open nothing (no window, no sound device, no settings, no recording); a recording is made new
-// or replaced only when asked, and is there for the runner even where no display can be shown.
+// or replaced only when asked, is there for the runner even where no display can be shown, and
+// one that cannot be written is said.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/read_only_folder.h"
 
 namespace e2e {
 namespace {
@@ -111,6 +113,33 @@ TEST(CommandLine, ARecordingNeverReplacesAFileUnlessForced) {
        {"\nclock ", "\ndisplay none\n", "\nmouse none\n", "\naudio present\n",
         "\tprint 1 1 Nur für VGA-Grafik-Karte\n", "\tend\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line << " in " << recording;
+}
+
+// A recording that cannot be made is refused before the game starts; one that stops being
+// written (a full disk) is said once, and the game plays on to its end, whose status says that
+// the recording is not whole.
+TEST(CommandLine, ARecordingThatCannotBeWrittenIsSaidOnceWhileTheGamePlaysOn) {
+  TemporaryDirectory files;
+  const Outcome full = RunProgram(files, {"--record", "/dev/full", "--force"});
+  EXPECT_EQ(full.status, 3);
+  EXPECT_EQ(full.output, "Nur für VGA-Grafik-Karte\n");
+  EXPECT_EQ(full.errors,
+            "bunter-knobel: /dev/full: No space left on device; the recording stops here, the "
+            "game plays on\n");
+
+  auto readOnly = test_support::ReadOnlyFolder::Make();
+  if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
+  const fs::path file = readOnly->Path() / "session.knobel";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--record", file.string()},
+        {"--record", file.string(), "--force"}}) {
+    TemporaryDirectory files;
+    const Outcome refused = RunProgram(files, arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output, "");
+    EXPECT_EQ(refused.errors, "bunter-knobel: " + file.string() + ": " + readOnly->Reason() + "\n");
+    ExpectNothingOpened(files, refused.output);
+  }
 }
 
 }  // namespace

@@ -130,6 +130,40 @@ TEST_F(WindowOptions, MuteOpensNoSoundDevice) {
   EXPECT_EQ(game.Audio().Samples().size(), 0u);
 }
 
+// Alt+M silences the tones the board's opening asks for and is remembered, so the next start is
+// silent too; Alt+M there brings the sound back, also remembered. The game is the same either
+// way: the board is drawn as always and Escape ends it.
+TEST_F(WindowOptions, AltMIsRememberedAndSilencesTheTones) {
+  TemporaryDirectory config;
+  const std::string header =
+      "# BUNTER KNOBEL: the window's choices, remembered between runs; see bunter-knobel(6).\n";
+  // The board after `keys` in the menu; the samples the sound device got.
+  auto board = [&](const std::string& keys) {
+    GameSession game({.environment = {{"XDG_CONFIG_HOME", config.Path().string()}}});
+    const Placement at = game.OpeningPlacement();
+    EXPECT_TRUE(game.PointerAway());
+    if (!keys.empty()) {
+      EXPECT_TRUE(game.Keys(keys));
+    }
+    EXPECT_TRUE(game.Keys("F2"));
+    EXPECT_EQ(game.Await([&](const XwdImage& s) {
+      return PictureProblem(s, at, Golden("easy_round/board.png"));
+    }),
+              "");
+    EXPECT_TRUE(game.Keys("Escape"));
+    EXPECT_EQ(game.Program().WaitFor(5s), 0);
+    EXPECT_EQ(game.Output(), "");
+    return game.Audio().Samples().size();
+  };
+
+  EXPECT_EQ(board("alt+m"), 0u);
+  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\nsound = off\n");
+  EXPECT_EQ(board(""), 0u);
+  EXPECT_GT(board("alt+m"), 0u);
+  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\nsound = on\n");
+  EXPECT_GT(board(""), 0u);
+}
+
 // Alt+F is remembered and the next start shows its view; a view given on the command line wins
 // for its run and is not remembered, and a later Alt+F there is remembered again.
 TEST_F(WindowOptions, AltFIsRememberedAndTheNextStartShowsTheViewChosen) {
@@ -156,16 +190,16 @@ TEST_F(WindowOptions, AltFIsRememberedAndTheNextStartShowsTheViewChosen) {
   };
 
   playBoard({}, ColourView::Normal, "alt+f");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\n");
+  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\nsound = on\n");
   playBoard({}, ColourView::ColourBlind, "");
   playBoard({"--normal-colours"}, ColourView::Normal, "");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\n");
+  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\nsound = on\n");
   // From the command line's normal colours Alt+F gives the colour-blind view, which is
   // remembered already; twice gives the normal one, which is remembered then.
   playBoard({"--normal-colours"}, ColourView::Normal, "alt+f");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\n");
+  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\nsound = on\n");
   playBoard({}, ColourView::ColourBlind, "alt+f");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\n");
+  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\nsound = on\n");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ fs::path GoldenPath(std::string_view name) {
 
 void Write(const fs::path& path, const platform::Display& display) {
   fs::create_directories(path.parent_path());
-  if (!platform::sim::WriteIndexedPng(path.string(), display))
-    ADD_FAILURE() << "cannot write " << path;
+  if (const auto problem = platform::sim::WriteIndexedPng(path.string(), display))
+    ADD_FAILURE() << *problem;
 }
 
 // White where the pictures differ, dark grey where they agree on a drawn pixel, black elsewhere.

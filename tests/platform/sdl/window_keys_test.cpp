@@ -34,11 +34,20 @@ const Case kCases[] = {
     {"Shift+F", SDL_SCANCODE_F, SDLK_f, KMOD_LSHIFT, WindowKey::None},
     {"Ctrl+F", SDL_SCANCODE_F, SDLK_f, KMOD_LCTRL, WindowKey::None},
     {"Alt+G", SDL_SCANCODE_G, SDLK_g, KMOD_LALT, WindowKey::None},
+    {"Alt+M", SDL_SCANCODE_M, SDLK_m, KMOD_LALT, WindowKey::ToggleSound},
+    {"right Alt+M with NumLock", SDL_SCANCODE_M, SDLK_m, KMOD_RALT | KMOD_NUM,
+     WindowKey::ToggleSound},
+    {"Alt+M where the layout puts M beside L", SDL_SCANCODE_SEMICOLON, SDLK_m, KMOD_LALT,
+     WindowKey::ToggleSound},
+    {"Alt at the place of M where the layout names it comma", SDL_SCANCODE_M, SDLK_COMMA, KMOD_LALT,
+     WindowKey::None},
+    {"M", SDL_SCANCODE_M, SDLK_m, KMOD_NONE, WindowKey::None},
+    {"Ctrl+M", SDL_SCANCODE_M, SDLK_m, KMOD_LCTRL, WindowKey::None},
     {"Alt+F10, the trap's key", SDL_SCANCODE_F10, SDLK_F10, KMOD_LALT, WindowKey::None},
     {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, WindowKey::None},
 };
 
-TEST(WindowKeys, TakesAltEnterAndAltFAndLeavesEveryOtherKey) {
+TEST(WindowKeys, TakesAltEnterAltFAndAltMAndLeavesEveryOtherKey) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WindowKeyOf(c.scancode, c.keycode, c.mod), c.expected);

@@ -1,0 +1,128 @@
+// Files written whole, or what went wrong said: the one way the programs write their files.
+#include "platform/files/file_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace platform::files {
+namespace {
+
+std::string Why(const std::filesystem::path& path, int error) {
+  return path.string() + ": " + std::strerror(error);
+}
+
+// All of `content` into `fd`, through short writes and interruptions; 0 or the errno.
+int WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t wrote = write(fd, content.data(), content.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    content.remove_prefix(std::size_t(wrote));
+  }
+  return 0;
+}
+
+// Writes, syncs where asked and closes `fd`, whatever fails first: 0 or that errno. The file is
+// closed in every case.
+int WriteAndClose(int fd, std::string_view content, Durability durability) {
+  int error = WriteAll(fd, content);
+  if (error == 0 && durability == Durability::Synced && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+}  // namespace
+
+std::variant<std::filesystem::path, std::string> WriteBeside(const std::filesystem::path& path,
+                                                             std::string_view content,
+                                                             Durability durability) {
+  // A name of this process's own beside the file, made with the permissions that the user's
+  // umask gives every new file; one left by a crash is never opened again.
+  std::string name;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    name = path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".new";
+    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int error = fd < 0 ? errno : 0;
+    if (fd < 0 && (error != EEXIST || attempt == 100))
+      return Why(path.parent_path().empty() ? "." : path.parent_path(), error);
+  }
+  if (const int error = WriteAndClose(fd, content, durability); error != 0) {
+    unlink(name.c_str());
+    return Why(name, error);
+  }
+  return std::filesystem::path(name);
+}
+
+Problem PutInPlace(const std::filesystem::path& written, const std::filesystem::path& path) {
+  if (rename(written.c_str(), path.c_str()) == 0) return {};
+  const int error = errno;
+  unlink(written.c_str());
+  return Why(path, error);
+}
+
+Problem WriteWholeFile(const std::filesystem::path& path, std::string_view content,
+                       Durability durability) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return Why(path, errno);
+    if (const int error = WriteAndClose(fd, content, durability); error != 0)
+      return Why(path, error);
+    return {};
+  }
+  auto written = WriteBeside(path, content, durability);
+  if (auto* problem = std::get_if<std::string>(&written)) return std::move(*problem);
+  return PutInPlace(std::get<std::filesystem::path>(written), path);
+}
+
+std::variant<AppendingFile, std::string> AppendingFile::Open(const std::filesystem::path& path,
+                                                             bool replace) {
+  // O_EXCL makes "does it exist" and "make it" one step, so no file appearing between the two
+  // is overwritten.
+  const int fd = open(
+      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL), 0666);
+  if (fd < 0) return Why(path, errno);
+  return AppendingFile(fd, path);
+}
+
+AppendingFile::AppendingFile(AppendingFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+AppendingFile::~AppendingFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+Problem AppendingFile::Append(std::string_view text) {
+  if (fd_ < 0) return Why(path_, EBADF);
+  if (const int error = WriteAll(fd_, text); error != 0) return Why(path_, error);
+  return {};
+}
+
+Problem AppendingFile::Close() {
+  if (fd_ < 0) return {};
+  const int result = close(std::exchange(fd_, -1));
+  // A close interrupted by a signal has still closed the file on Linux; its data went nowhere
+  // else, so only a real failure is told.
+  if (result != 0 && errno != EINTR) return Why(path_, errno);
+  return {};
+}
+
+}  // namespace platform::files

@@ -1,0 +1,144 @@
+// Files written whole or the failure said, against real files: a full device, a read-only
+// folder, a missing one, and a kill between writing and renaming.
+#include "platform/files/file_output.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "tests/support/read_only_folder.h"
+#include "tests/support/scenarios.h"
+
+namespace {
+namespace fs = std::filesystem;
+using platform::files::AppendingFile;
+using platform::files::Durability;
+using platform::files::WriteWholeFile;
+
+class FileOutput : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/knobel-files-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The names in the folder: what a write left there.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FileOutput, AWholeFileReplacesTheOldOneInOneStepWithTheUsersPermissions) {
+  const fs::path file = dir_ / "events.tsv";
+  std::ofstream(file) << "an old and longer text than the new one\n";
+  const mode_t mask = umask(027);
+  for (const Durability durability : {Durability::Written, Durability::Synced}) {
+    EXPECT_EQ(WriteWholeFile(file, "tick\tevent\n", durability), std::nullopt);
+    EXPECT_EQ(test_support::ReadFile(file), "tick\tevent\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"events.tsv"});
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+  }
+  umask(mask);
+  // A megabyte goes in whole, through as many writes as the system takes.
+  const std::string large(1 << 20, 'x');
+  EXPECT_EQ(WriteWholeFile(file, large), std::nullopt);
+  EXPECT_EQ(test_support::ReadFile(file), large);
+}
+
+TEST_F(FileOutput, AFileThatCannotBeWrittenIsSaidWithTheSystemsReasonAndNothingIsLeft) {
+  auto readOnly = test_support::ReadOnlyFolder::Make();
+  if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
+  std::ofstream(dir_ / "file") << "a file, no folder";
+  const struct {
+    fs::path path;
+    std::string problem;
+  } cases[] = {
+      {"/dev/full", "/dev/full: No space left on device"},
+      {readOnly->Path() / "tones.tsv", readOnly->Path().string() + ": " + readOnly->Reason()},
+      {dir_ / "missing" / "tones.tsv", (dir_ / "missing").string() + ": No such file or directory"},
+      {dir_ / "file" / "tones.tsv", (dir_ / "file").string() + ": Not a directory"},
+  };
+  for (const auto& c : cases) {
+    for (const Durability durability : {Durability::Written, Durability::Synced})
+      EXPECT_EQ(WriteWholeFile(c.path, "tick\tevent\n", durability), c.problem);
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"file"});
+  EXPECT_TRUE(fs::is_empty(readOnly->Path()));
+}
+
+// Killed after the new file is written and before it replaces the old: the old file is whole.
+TEST_F(FileOutput, AKillBetweenWriteAndRenameLeavesTheOldFileWhole) {
+  const fs::path file = dir_ / "settings";
+  std::ofstream(file) << "fullscreen = yes\n";
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (std::holds_alternative<fs::path>(
+            platform::files::WriteBeside(file, "view = colour-blind\n", Durability::Synced)))
+      raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the write failed";
+  EXPECT_EQ(test_support::ReadFile(file), "fullscreen = yes\n");
+  // The new file was written whole beside it; a later write is not hindered by it.
+  ASSERT_EQ(Names().size(), 2u);
+  EXPECT_EQ(test_support::ReadFile(dir_ / Names()[1]), "view = colour-blind\n");
+  EXPECT_EQ(WriteWholeFile(file, "view = normal\n", Durability::Synced), std::nullopt);
+  EXPECT_EQ(test_support::ReadFile(file), "view = normal\n");
+}
+
+TEST_F(FileOutput, AnAppendingFileHasEachPieceAtOnceAndKeepsAnExistingFileUnlessToReplaceIt) {
+  const fs::path file = dir_ / "session.knobel";
+  std::ofstream(file) << "key F2\n";
+  auto refused = AppendingFile::Open(file, false);
+  ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+  EXPECT_EQ(std::get<std::string>(refused), file.string() + ": File exists");
+  EXPECT_EQ(test_support::ReadFile(file), "key F2\n");
+
+  auto opened = AppendingFile::Open(file, true);
+  ASSERT_TRUE(std::holds_alternative<AppendingFile>(opened));
+  AppendingFile& appending = std::get<AppendingFile>(opened);
+  EXPECT_EQ(test_support::ReadFile(file), "");
+  EXPECT_EQ(appending.Append("clock 1\n"), std::nullopt);
+  EXPECT_EQ(test_support::ReadFile(file),
+            "clock 1\n");  // there before the close: no buffer holds it back
+  EXPECT_EQ(appending.Append("key F3\n"), std::nullopt);
+  EXPECT_EQ(test_support::ReadFile(file), "clock 1\nkey F3\n");
+  EXPECT_EQ(appending.Close(), std::nullopt);
+  EXPECT_EQ(appending.Append("key F4\n"), file.string() + ": Bad file descriptor");
+  EXPECT_EQ(test_support::ReadFile(file), "clock 1\nkey F3\n");
+}
+
+TEST_F(FileOutput, AnAppendingFileThatCannotBeWrittenSaysWhy) {
+  auto full = AppendingFile::Open("/dev/full", true);
+  ASSERT_TRUE(std::holds_alternative<AppendingFile>(full));
+  EXPECT_EQ(std::get<AppendingFile>(full).Append("clock 1\n"),
+            "/dev/full: No space left on device");
+
+  auto readOnly = test_support::ReadOnlyFolder::Make();
+  if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
+  const fs::path file = readOnly->Path() / "session.knobel";
+  for (const bool replace : {false, true}) {
+    auto refused = AppendingFile::Open(file, replace);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_EQ(std::get<std::string>(refused), file.string() + ": " + readOnly->Reason());
+  }
+}
+
+}  // namespace
