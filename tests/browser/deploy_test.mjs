@@ -1,6 +1,6 @@
 // The page when its host fails it, in Debian's chromium: a broken deploy, the program's abort, a
 // bad address, a new build deployed over an installed page, a network that drops or hangs.
-// Usage: node deploy_test.mjs BUILD_WEB_DIR
+// Usage: node deploy_test.mjs PAGE_DIR
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -39,7 +39,7 @@ async function tab(context, query = '') {
 const versionOf = (page) => page.$eval('meta[name="version"]', (meta) => meta.content);
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-// Waits, across the page's own reloads, until it runs the build of `version`.
+// Waits, through a navigation under way, until the page runs the build of `version`.
 async function expectVersion(page, version, seconds = 10) {
   const until = Date.now() + seconds * 1000;
   let have;
@@ -158,12 +158,14 @@ function secondBuild(versionA) {
   return {dir, versionB};
 }
 
-// The page opened with its offline copy complete and in charge of it.
+// The page opened with its offline copy complete and in charge of it; the first copy is of the
+// page's own build, so nothing is offered.
 async function install(context) {
   const page = await tab(context);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await expectPicture(page, 'menu/menu.png');
+  assert.equal(await page.$eval('#update', (offer) => offer.hidden), true);
   return page;
 }
 
