@@ -1,5 +1,5 @@
-// Speed of the game on headless platforms: a whole game, the menu, the board and a flood fill.
-// Prints one result row per figure.
+// Speed of the game on headless platforms: a whole game, the menu, the board and a flood fill;
+// and the analysis of a finished round. Prints one result row per figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "analysis/analysis.h"
 #include "bench/bare_platform.h"
 #include "bench/game_setup.h"
 #include "bench/lost_hard_game.h"
@@ -73,6 +75,23 @@ void FloodFillWholeScreen(benchmark::State& state) {
     state.SkipWithError("partial fill");
 }
 
+// The eleven rows of the benchmark's lost hard game, as the round reported them.
+std::vector<analysis::Row> LostHardRows() {
+  const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(bench::kLostHardGame));
+  if (run.finishedRounds.size() != 1) return {};
+  const rounds::PlayedRound& round = run.finishedRounds[0];
+  return {round.rows.begin(), round.rows.begin() + round.rowCount};
+}
+
+// The analysis of that round, row by row.
+void HardRoundAnalysed(benchmark::State& state) {
+  const std::vector<analysis::Row> rows = LostHardRows();
+  if (rows.size() != 11) state.SkipWithError("the round has no 11 rows");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(analysis::AnalyseRound(analysis::Level::Hard, rows));
+  }
+}
+
 void Configure(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(10)->ReportAggregatesOnly(true);
 }
@@ -81,6 +100,7 @@ BENCHMARK(WholeHardGameLost)->Apply(Configure);
 BENCHMARK(MenuFromNothing)->Apply(Configure);
 BENCHMARK(BoardFromNothing)->Apply(Configure);
 BENCHMARK(FloodFillWholeScreen)->Apply(Configure);
+BENCHMARK(HardRoundAnalysed)->Apply(Configure);
 
 // The console's report goes to standard error; the medians of CPU time are kept.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -109,9 +129,14 @@ bool LostHardGameAsMeant() {
   return !run.programEnded && loss != events.end() && menu != events.end();
 }
 
-void PrintRow(const std::string& figure, double seconds, double limitSeconds, const char* note) {
-  std::printf("%s\t%.1f µs\t≤ %.0f µs\t—\t—\t%s\t%s\n", figure.c_str(), seconds * 1e6,
-              limitSeconds * 1e6, seconds <= limitSeconds ? "yes" : "NO", note);
+// In µs, or in ms where the limit is 10 ms or more.
+void PrintRow(const std::string& figure, double seconds, double limitSeconds,
+              const std::string& note) {
+  const bool ms = limitSeconds >= 10e-3;
+  const double scale = ms ? 1e3 : 1e6;
+  const char* unit = ms ? "ms" : "µs";
+  std::printf("%s\t%.1f %s\t≤ %.0f %s\t—\t—\t%s\t%s\n", figure.c_str(), seconds * scale, unit,
+              limitSeconds * scale, unit, seconds <= limitSeconds ? "yes" : "NO", note.c_str());
 }
 
 }  // namespace
@@ -135,5 +160,7 @@ int main(int argc, char** argv) {
            "ClearScreen, BoardSetUp to field 1; pauses take no time");
   PrintRow("flood fill of the whole screen (CPU, median)", m["FloodFillWholeScreen"], 1e-3,
            "640 × 480 pixels");
+  PrintRow("analysis of a hard round of 11 rows (CPU, median)", m["HardRoundAnalysed"], 50e-3,
+           "the 11 rows of the lost game above, row by row");
   return 0;
 }

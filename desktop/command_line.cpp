@@ -20,12 +20,15 @@ constexpr std::string_view kHelp =
     "  --record FILE        write the session into FILE as it is played, as a script\n"
     "                       that knobel-sim replays; an existing FILE is kept\n"
     "  --force              with --record: replace FILE if it exists\n"
+    "  --stats              print the statistics of the finished rounds per level and exit\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
     "Alt+Enter (fullscreen), Alt+F (colour-blind view) and Alt+M (sound off or on) are\n"
     "remembered between runs in $XDG_CONFIG_HOME/bunter-knobel/settings (~/.config when\n"
     "XDG_CONFIG_HOME is not set); options given here win for this run and are not remembered.\n"
+    "Each finished round (won, lost, or its code shown by F10) is added to\n"
+    "$XDG_STATE_HOME/bunter-knobel/history (~/.local/state when XDG_STATE_HOME is not set).\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when it ends after an error report of its own,\n"
     "2 for a wrong command line or a FILE to record into that exists or cannot be made,\n"
@@ -91,6 +94,11 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view value) -> std::optional<std::string> {
        if (value.empty()) return "option '--record' needs a file name";
        o.record = value;
+       return {};
+     }},
+    {"stats", false,
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+       o.stats = true;
        return {};
      }},
     {"force", false,

@@ -19,6 +19,7 @@ struct Options {
   bool mute = false;
   std::string record{};  // the file to record the session into; empty: no recording
   bool force = false;    // the recording may replace an existing file
+  bool stats = false;    // print the statistics of the history instead of playing
   bool operator==(const Options&) const = default;
 };
 

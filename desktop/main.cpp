@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/statistics.h"
 #include "desktop/command_line.h"
+#include "desktop/history_file.h"
 #include "desktop/record_file.h"
 #include "desktop/recording_platform.h"
 #include "desktop/settings_file.h"
@@ -32,6 +34,14 @@ int main(int argc, char** argv) {
     return desktop::kCommandLineProblemStatus;
   }
   const desktop::Options& options = line.options;
+  const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  if (options.stats) {
+    desktop::History history;
+    if (historyPath) history = desktop::ReadHistory(*historyPath);
+    Warn(history.warning);
+    std::fputs(analysis::StatisticsTable(analysis::CountRounds(history.rounds)).c_str(), stdout);
+    return 0;
+  }
 
   std::optional<desktop::RecordFile> recordFile;
   if (!options.record.empty()) {
@@ -67,11 +77,18 @@ int main(int argc, char** argv) {
             Warn(remembered.Choose(chosen));
           },
   };
+  // Each finished round goes into the history at once, so that a crash later loses none.
+  const rounds::RoundReport keepInHistory = [&historyPath](const rounds::PlayedRound& played) {
+    if (historyPath) {
+      Warn(desktop::AppendToHistory(*historyPath,
+                                    analysis::FromPlayedRound(played, desktop::LocalTimeNow())));
+    }
+  };
   platform::sdl::SdlPlatform sdl(start);
-  if (!recordFile) return shell::RunProgram(sdl);
+  if (!recordFile) return shell::RunProgram(sdl, keepInHistory);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
-  const int status = shell::RunProgram(recording);
+  const int status = shell::RunProgram(recording, keepInHistory);
   return recordFile->Finish() ? status : desktop::kRecordingProblemStatus;
 }

@@ -8,7 +8,8 @@ namespace desktop {
 
 std::variant<RecordFile, std::string> RecordFile::Open(const std::filesystem::path& path,
                                                        bool replace) {
-  auto opened = platform::files::AppendingFile::Open(path, replace);
+  auto opened = platform::files::AppendingFile::Open(
+      path, replace ? platform::files::Opening::Replace : platform::files::Opening::New);
   if (auto* problem = std::get_if<std::string>(&opened)) {
     if (std::filesystem::exists(path) && !replace) *problem += " (give --force to replace it)";
     return std::move(*problem);

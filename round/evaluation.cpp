@@ -1,12 +1,12 @@
 // The evaluation of a guess row: copy it into its row, count "Farbe" and "Pos", show them.
 #include "round/evaluation.h"
 
-#include <algorithm>
 #include <string>
 
 #include "round/geometry.h"
 #include "round/guess_entry.h"
 #include "round/pieces.h"
+#include "round/round_report.h"
 #include "services/input.h"
 #include "services/screen.h"
 #include "services/sound.h"
@@ -16,19 +16,6 @@ namespace rounds {
 
 namespace {
 using namespace services;
-
-// Each secret position counts once if its colour is anywhere in the guess.
-int ColourHits(const Code& secret, const Code& guess) {
-  return int(std::count_if(secret.begin(), secret.end(), [&](int colour) {
-    return std::find(guess.begin(), guess.end(), colour) != guess.end();
-  }));
-}
-
-int PositionHits(const Code& secret, const Code& guess) {
-  int hits = 0;
-  for (std::size_t i = 0; i < secret.size(); ++i) hits += secret[i] == guess[i];
-  return hits;
-}
 
 void OpenRow(int row) {
   for (int field = 1; field <= kFields; ++field) {
@@ -61,10 +48,6 @@ void ClearEntryRow() {
 }
 }  // namespace
 
-Score ScoreGuess(const Code& secret, const Code& guess) {
-  return {ColourHits(secret, guess), PositionHits(secret, guess)};
-}
-
 Outcome EvaluateRow(int n) {
   if (n < kRows) OpenRow(n + 1);
   Code guess;
@@ -76,8 +59,10 @@ Outcome EvaluateRow(int n) {
   // Colours are counted against the secret, positions against the board's copy of it; the two
   // hold the same code throughout a round.
   ColourCount = ScoreGuess(SecretCode, guess).colour;
+  const int hits = ScoreGuess(WorkingCode, guess).position;
+  NoteScoredRow(guess, {ColourCount, hits});
   PositionCount = 0;
-  for (const int hits = ScoreGuess(WorkingCode, guess).position; PositionCount < hits;) {
+  while (PositionCount < hits) {
     PlayTone(200, 2);
     ++PositionCount;
   }

@@ -1,5 +1,5 @@
 // The round's program-wide variables, all in one place with their one reset: the codes, the
-// row counter, the field keys, the two counts and the pieces.
+// row counter, the field keys, the two counts, the pieces and the round being played.
 #include "round/round_state.h"
 
 #include <string>
@@ -20,6 +20,9 @@ services::DrawingVariable GreenPeg;
 services::DrawingVariable YellowPeg;
 services::DrawingVariable RedPeg;
 services::DrawingVariable MagentaPeg;
+bool RoundUnderWay = false;
+PlayedRound RoundPlayed{};
+RoundReport FinishedRoundReport;
 
 void ResetRoundState() {
   SecretCode.fill(0);
@@ -30,6 +33,9 @@ void ResetRoundState() {
   for (services::DrawingVariable* piece : {&ButtonPiece, &PressedButtonPiece, &SquarePiece,
                                            &BluePeg, &GreenPeg, &YellowPeg, &RedPeg, &MagentaPeg})
     *piece = std::string();
+  RoundUnderWay = false;
+  RoundPlayed = {};
+  FinishedRoundReport = {};
 }
 
 }  // namespace rounds

@@ -1,16 +1,16 @@
 // The round's program-wide variables, all in one place with their one reset: the codes, the
-// row counter, the field keys, the two counts and the pieces.
+// row counter, the field keys, the two counts, the pieces and the round being played.
 #pragma once
 
 #include <array>
 
+#include "round/played_round.h"
+#include "round/round_report.h"
+#include "round/score.h"
 #include "services/drawing.h"
 #include "services/input.h"
 
 namespace rounds {
-
-// Game colours 1 blue, 2 green, 3 yellow, 4 red, 5 magenta; 0 before the first round.
-using Code = std::array<int, 5>;
 
 // Kept when a round ends, so that a reveal from the menu shows the last round's code.
 extern Code SecretCode;
@@ -36,6 +36,11 @@ extern services::DrawingVariable GreenPeg;
 extern services::DrawingVariable YellowPeg;
 extern services::DrawingVariable RedPeg;
 extern services::DrawingVariable MagentaPeg;
+
+// The round being played from its code's making until its code is shown, and who is told then.
+extern bool RoundUnderWay;
+extern PlayedRound RoundPlayed;
+extern RoundReport FinishedRoundReport;
 
 // Every variable above as at program start. A round overwrites only what it uses, so nothing
 // else starts them afresh.

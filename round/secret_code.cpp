@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "round/board.h"
+#include "round/round_report.h"
 #include "services/screen.h"
 #include "services/sound.h"
 #include "services/time.h"
@@ -35,6 +36,7 @@ void MakeHardCode() {
   PlayTone(300, 4);
   Randomize(TimeOfDay());
   DrawHardCode(SecretCode);
+  NoteCodeMade(Level::Hard);
   ClearScreen();
   BoardSetUp();
 }
@@ -43,6 +45,7 @@ void MakeEasyCode() {
   PlayTone(100, 2);
   Randomize(TimeOfDay());
   DrawEasyCode(SecretCode);
+  NoteCodeMade(Level::Easy);
   ClearScreen();
   BoardSetUp();
 }

@@ -9,6 +9,7 @@
 #include "mouse/mouse.h"
 #include "round/geometry.h"
 #include "round/pieces.h"
+#include "round/round_report.h"
 #include "round/secret_code.h"
 #include "services/cp437_text.h"
 #include "services/drawing.h"
@@ -20,6 +21,7 @@ namespace rounds {
 using namespace services;
 
 void ShowSolution() {
+  NoteCodeShown();
   for (int field = 1; field <= kFields; ++field) {
     DrawPeg(SecretCode[std::size_t(field - 1)], LeftFieldX(field), kSolutionRowY);
   }

@@ -1,6 +1,8 @@
 // The whole run of the game: start-up, then the menu entered afresh after every ending.
 #include "shell/program.h"
 
+#include <utility>
+
 #include "common/endings.h"
 #include "mouse/mouse.h"
 #include "round/round_state.h"
@@ -10,10 +12,11 @@
 
 namespace shell {
 
-int RunProgram(platform::Platform& platform) {
+int RunProgram(platform::Platform& platform, rounds::RoundReport report) {
   const services::Attachment attachment(platform);
   mouse::ResetMouse();
   rounds::ResetRoundState();
+  rounds::ReportFinishedRounds(std::move(report));
   try {
     StartUp();
     // Each ending unwinds to here, so the stack stays flat however many rounds are played.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "round/round_report.h"
 
 namespace shell {
 
-// Runs the game on `platform` until it ends; returns the process's exit status.
-int RunProgram(platform::Platform& platform);
+// Runs the game on `platform` until it ends; returns the process's exit status. Each round
+// finished in the run goes to `report`, if given.
+int RunProgram(platform::Platform& platform, rounds::RoundReport report = {});
 
 }  // namespace shell

@@ -1,17 +1,22 @@
-// knobel-sim [--out DIR] SCRIPT: the game on the simulated platform, run by a script.
+// knobel-sim [--out DIR] [--analysis FILE] SCRIPT: the game on the simulated platform, run by a
+// script.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
+#include "platform/files/file_output.h"
 #include "tools/sim_runner.h"
 
 int main(int argc, char** argv) {
-  std::string out = ".", scriptPath;
+  std::string out = ".", analysisPath, scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (arg == "--analysis" && i + 1 < argc) {
+      analysisPath = argv[++i];
     } else if (scriptPath.empty() && !arg.starts_with("--")) {
       scriptPath = arg;
     } else {
@@ -20,7 +25,7 @@ int main(int argc, char** argv) {
     }
   }
   if (scriptPath.empty()) {
-    std::fprintf(stderr, "usage: knobel-sim [--out DIR] SCRIPT\n");
+    std::fprintf(stderr, "usage: knobel-sim [--out DIR] [--analysis FILE] SCRIPT\n");
     return 2;
   }
   std::ifstream in(scriptPath, std::ios::binary);
@@ -33,6 +38,12 @@ int main(int argc, char** argv) {
   try {
     const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(text.str()));
     tools::WriteOutputs(*run.platform, out);
+    if (!analysisPath.empty()) {
+      if (auto problem = platform::files::WriteWholeFile(
+              analysisPath, tools::AnalysisTable(run.finishedRounds))) {
+        throw tools::OutputError(*problem);
+      }
+    }
     // The game's own status, 1 after an error report, so that a script's caller notices.
     if (run.programEnded) return run.exitStatus;
   } catch (const tools::OutputError& error) {

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "analysis/analysis.h"
 #include "platform/files/file_output.h"
 #include "platform/sim/log_rows.h"
 #include "platform/sim/png_image.h"
@@ -18,7 +19,9 @@ void Check(platform::files::Problem problem) {
 SimRun RunScript(platform::sim::Script script) {
   SimRun run{std::make_unique<platform::sim::SimPlatform>(std::move(script))};
   try {
-    run.exitStatus = shell::RunProgram(*run.platform);
+    run.exitStatus = shell::RunProgram(*run.platform, [&run](const rounds::PlayedRound& round) {
+      run.finishedRounds.push_back(round);
+    });
     run.programEnded = true;
     run.platform->FinishScript();
   } catch (const platform::sim::ScriptFinished&) {
@@ -37,6 +40,31 @@ std::string EventsTable(const platform::sim::SimPlatform& platform) {
   std::string table = std::string(platform::sim::kEventsHeader) + "\n";
   for (const auto& row : platform.Events())
     table += platform::sim::EventLine(row.tick, row.event) + "\n";
+  return table;
+}
+
+std::string AnalysisTable(const std::vector<rounds::PlayedRound>& rounds) {
+  std::string table =
+      "round\tlevel\trow\tguess\tfarbe\tpos\tpossible_before\tpossible_after\twas_possible\t"
+      "best_guess\tbest_worst\n";
+  int number = 0;
+  for (const rounds::PlayedRound& played : rounds) {
+    const analysis::FinishedRound round = analysis::FromPlayedRound(played, "");
+    const char* level = round.level == analysis::Level::Easy ? "leicht" : "schwer";
+    ++number;
+    int row = 0;
+    for (const analysis::RowAnalysis& a : analysis::AnalyseRound(round.level, round.rows)) {
+      for (const std::string& cell :
+           {std::to_string(number), std::string(level), std::to_string(++row),
+            analysis::CodeText(a.row.guess), std::to_string(a.row.farbe), std::to_string(a.row.pos),
+            std::to_string(a.possibleBefore), std::to_string(a.possibleAfter),
+            std::string(a.wasPossible ? "1" : "0"), analysis::CodeText(a.best.guess),
+            std::to_string(a.best.worst)}) {
+        table += cell + '\t';
+      }
+      table.back() = '\n';
+    }
+  }
   return table;
 }
 

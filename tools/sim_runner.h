@@ -5,8 +5,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "round/played_round.h"
 
 namespace tools {
 
@@ -14,6 +16,7 @@ struct SimRun {
   std::unique_ptr<platform::sim::SimPlatform> platform;
   bool programEnded = false;  // the program ended (else the script ran out first)
   int exitStatus = 0;         // of the program, when it ended
+  std::vector<rounds::PlayedRound> finishedRounds{};  // in the order played
 };
 
 SimRun RunScript(platform::sim::Script script);
@@ -32,5 +35,10 @@ void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesys
 // The two logs as the files hold them.
 std::string TonesTable(const platform::sim::SimPlatform& platform);
 std::string EventsTable(const platform::sim::SimPlatform& platform);
+
+// The analysis of every finished round row by row, rounds numbered from 1: the header line
+// "round level row guess farbe pos possible_before possible_after was_possible best_guess
+// best_worst", tab-separated, then one line per row.
+std::string AnalysisTable(const std::vector<rounds::PlayedRound>& rounds);
 
 }  // namespace tools

@@ -85,23 +85,26 @@ Problem WriteWholeFile(const std::filesystem::path& path, std::string_view conte
 }
 
 std::variant<AppendingFile, std::string> AppendingFile::Open(const std::filesystem::path& path,
-                                                             bool replace) {
+                                                             Opening opening) {
   // O_EXCL makes "does it exist" and "make it" one step, so no file appearing between the two
   // is overwritten.
-  const int fd = open(
-      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL), 0666);
+  const int mode = opening == Opening::New ? O_EXCL : opening == Opening::Replace ? O_TRUNC : 0;
+  struct stat before {};
+  const bool existed = stat(path.c_str(), &before) == 0;
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | mode, 0666);
   if (fd < 0) return Why(path, errno);
-  return AppendingFile(fd, path);
+  return AppendingFile(fd, path, !existed);
 }
 
 AppendingFile::AppendingFile(AppendingFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), made_(other.made_) {}
 
 AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     path_ = std::move(other.path_);
+    made_ = other.made_;
   }
   return *this;
 }
@@ -113,6 +116,20 @@ AppendingFile::~AppendingFile() {
 Problem AppendingFile::Append(std::string_view text) {
   if (fd_ < 0) return Why(path_, EBADF);
   if (const int error = WriteAll(fd_, text); error != 0) return Why(path_, error);
+  return {};
+}
+
+Problem AppendingFile::Sync() {
+  if (fd_ < 0) return Why(path_, EBADF);
+  if (fsync(fd_) != 0) return Why(path_, errno);
+  if (!made_) return {};
+  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Why(folder, errno);
+  const int error = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  if (error != 0) return Why(folder, error);
+  made_ = false;
   return {};
 }
 

@@ -29,14 +29,20 @@ std::variant<std::filesystem::path, std::string> WriteBeside(const std::filesyst
                                                              Durability durability);
 Problem PutInPlace(const std::filesystem::path& written, const std::filesystem::path& path);
 
+// How an appending file meets a file already there.
+enum class Opening {
+  New,      // keeps it: the problem is then EEXIST's
+  Replace,  // starts it afresh
+  Extend,   // writes on after its end; a missing file is made
+};
+
 // A file that grows while a session goes on. Each piece goes to the system at once, without a
 // buffer of the program's, so a crash or a kill of the program keeps all before it; each write,
 // and the close, is checked.
 class AppendingFile {
  public:
-  // A new file (an existing one is kept, the problem then EEXIST's), or one replacing it.
   static std::variant<AppendingFile, std::string> Open(const std::filesystem::path& path,
-                                                       bool replace);
+                                                       Opening opening);
   AppendingFile(AppendingFile&& other) noexcept;
   AppendingFile& operator=(AppendingFile&& other) noexcept;
   AppendingFile(const AppendingFile&) = delete;
@@ -46,14 +52,19 @@ class AppendingFile {
   const std::filesystem::path& Path() const { return path_; }
   // All of `text` at the file's end.
   Problem Append(std::string_view text);
+  // What was appended is on the disk when this returns, and so is the file's name where the
+  // opening made the file.
+  Problem Sync();
   // Closes the file; a write that the system could only refuse at the close is said here.
   Problem Close();
 
  private:
-  AppendingFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  AppendingFile(int fd, std::filesystem::path path, bool made)
+      : fd_(fd), path_(std::move(path)), made_(made) {}
 
   int fd_ = -1;
   std::filesystem::path path_;
+  bool made_ = false;  // the opening made the file, so its folder holds a new name
 };
 
 }  // namespace platform::files

@@ -32,6 +32,7 @@ TEST(CommandLine, EachOptionSetsItsChoiceAndTheLastOfTwoWins) {
       {{"--record", "a.knobel"}, {.record = "a.knobel"}},
       {{"--record=--force"}, {.record = "--force"}},
       {{"--force", "--record", "a"}, {.record = "a", .force = true}},
+      {{"--stats"}, {.stats = true}},
       {{"--fullscreen", "--colour-blind", "--scale", "2"},
        {.fullscreen = true, .scale = 2, .view = ColourView::ColourBlind}},
   };
@@ -63,6 +64,7 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
       {{"--record="}, "option '--record' needs a file name"},
       {{"--mute=yes"}, "option '--mute' takes no value"},
       {{"--force"}, "option '--force' goes only with '--record'"},
+      {{"--stats=1"}, "option '--stats' takes no value"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
@@ -82,7 +84,8 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
   EXPECT_TRUE(help.answer->starts_with("Usage: bunter-knobel [OPTION]...\n"));
   for (std::string_view option :
        {"--fullscreen", "--window", "--scale N", "--colour-blind", "--normal-colours", "--mute",
-        "--record FILE", "--force", "--help", "--version", "bunter-knobel/settings"})
+        "--record FILE", "--force", "--stats", "--help", "--version", "bunter-knobel/settings",
+        "bunter-knobel/history"})
     EXPECT_NE(help.answer->find(option), std::string::npos) << option;
   const auto version = Read({"--version"});
   ASSERT_TRUE(version.answer);

@@ -76,7 +76,8 @@ std::string ProgramUnderTest() {
 EnvironmentChanges ProgramEnvironment() {
   return {{"LSAN_OPTIONS", "suppressions=" KNOBEL_LSAN_SUPPRESSIONS ":print_suppressions=0"},
           {"TSAN_OPTIONS", "suppressions=" KNOBEL_TSAN_SUPPRESSIONS},
-          {"XDG_CONFIG_HOME", "/nonexistent/knobel-e2e"}};
+          {"XDG_CONFIG_HOME", "/nonexistent/knobel-e2e"},
+          {"XDG_STATE_HOME", "/nonexistent/knobel-e2e"}};
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command,

@@ -50,8 +50,8 @@ using Streams = std::variant<OutputFiles, ControllingTerminal>;
 // The program under test, which KNOBEL_PROGRAM names.
 std::string ProgramUnderTest();
 // What every run of it gets on top of the test's environment: the leak and race checkers of
-// sanitizer builds are told which findings are the libraries' own, and the settings of whoever
-// runs the tests are neither read nor changed.
+// sanitizer builds are told which findings are the libraries' own, and the settings and the
+// history of whoever runs the tests are neither read nor changed.
 EnvironmentChanges ProgramEnvironment();
 
 // A child process; killed if still running at the end.

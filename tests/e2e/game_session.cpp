@@ -16,6 +16,7 @@ GameSession::GameSession(const Options& options)
   environment["WAYLAND_DISPLAY"] = std::nullopt;
   environment["SDL_VIDEODRIVER"] = std::nullopt;
   environment["XDG_CONFIG_HOME"] = (files_.Path() / "config").string();
+  environment["XDG_STATE_HOME"] = (files_.Path() / "state").string();
   for (const auto& [name, value] : options.environment) environment[name] = value;
   std::vector<std::string> command = options.launcher;
   command.push_back(ProgramUnderTest());

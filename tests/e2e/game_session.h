@@ -34,7 +34,7 @@ class GameSession {
   };
 
   // Starts Xvfb and the program, and waits for the program's window. The program's settings
-  // live in a folder of the session's own unless the environment given names one.
+  // and history live in folders of the session's own unless the environment given names others.
   explicit GameSession(const Options& options);
   GameSession() : GameSession(Options{{}, {}, false}) {}
 

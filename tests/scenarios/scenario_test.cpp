@@ -1,5 +1,6 @@
 // Every folder below tests/scenarios/ is one scenario: a script for the headless runner and the
-// logs it must give, and golden pictures (tests/golden/scenarios/NAME/) of its snapshots.
+// logs it must give, golden pictures (tests/golden/scenarios/NAME/) of its snapshots and, for
+// some, the analysis of its finished rounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +26,11 @@ TEST_P(Scenario, GivesItsLogsAndPictures) {
   }
   for (const auto& [file, text] : run.platform->TextScreens())
     test_support::ExpectMatchesGoldenText(folder / file, text);
+  // The scenarios that hold an analysis.tsv show the table of their finished rounds.
+  if (fs::exists(folder / "analysis.tsv")) {
+    test_support::ExpectMatchesGoldenText(folder / "analysis.tsv",
+                                          tools::AnalysisTable(run.finishedRounds));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Scenario, ::testing::ValuesIn(test_support::ScenarioNames()),

@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::files::AppendingFile;
 using platform::files::Durability;
+using platform::files::Opening;
 using platform::files::WriteWholeFile;
 
 class FileOutput : public testing::Test {
@@ -106,12 +107,12 @@ TEST_F(FileOutput, AKillBetweenWriteAndRenameLeavesTheOldFileWhole) {
 TEST_F(FileOutput, AnAppendingFileHasEachPieceAtOnceAndKeepsAnExistingFileUnlessToReplaceIt) {
   const fs::path file = dir_ / "session.knobel";
   std::ofstream(file) << "key F2\n";
-  auto refused = AppendingFile::Open(file, false);
+  auto refused = AppendingFile::Open(file, Opening::New);
   ASSERT_TRUE(std::holds_alternative<std::string>(refused));
   EXPECT_EQ(std::get<std::string>(refused), file.string() + ": File exists");
   EXPECT_EQ(test_support::ReadFile(file), "key F2\n");
 
-  auto opened = AppendingFile::Open(file, true);
+  auto opened = AppendingFile::Open(file, Opening::Replace);
   ASSERT_TRUE(std::holds_alternative<AppendingFile>(opened));
   AppendingFile& appending = std::get<AppendingFile>(opened);
   EXPECT_EQ(test_support::ReadFile(file), "");
@@ -123,10 +124,22 @@ TEST_F(FileOutput, AnAppendingFileHasEachPieceAtOnceAndKeepsAnExistingFileUnless
   EXPECT_EQ(appending.Close(), std::nullopt);
   EXPECT_EQ(appending.Append("key F4\n"), file.string() + ": Bad file descriptor");
   EXPECT_EQ(test_support::ReadFile(file), "clock 1\nkey F3\n");
+
+  // Extending writes on after what is there, and makes a file that is missing.
+  for (const auto& [name, before] :
+       {std::pair{"session.knobel", "clock 1\nkey F3\n"}, std::pair{"missing.knobel", ""}}) {
+    auto extended = AppendingFile::Open(dir_ / name, Opening::Extend);
+    ASSERT_TRUE(std::holds_alternative<AppendingFile>(extended)) << name;
+    AppendingFile& extending = std::get<AppendingFile>(extended);
+    EXPECT_EQ(extending.Append("key F5\n"), std::nullopt);
+    EXPECT_EQ(extending.Sync(), std::nullopt);
+    EXPECT_EQ(extending.Close(), std::nullopt);
+    EXPECT_EQ(test_support::ReadFile(dir_ / name), std::string(before) + "key F5\n") << name;
+  }
 }
 
 TEST_F(FileOutput, AnAppendingFileThatCannotBeWrittenSaysWhy) {
-  auto full = AppendingFile::Open("/dev/full", true);
+  auto full = AppendingFile::Open("/dev/full", Opening::Replace);
   ASSERT_TRUE(std::holds_alternative<AppendingFile>(full));
   EXPECT_EQ(std::get<AppendingFile>(full).Append("clock 1\n"),
             "/dev/full: No space left on device");
@@ -134,8 +147,8 @@ TEST_F(FileOutput, AnAppendingFileThatCannotBeWrittenSaysWhy) {
   auto readOnly = test_support::ReadOnlyFolder::Make();
   if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
   const fs::path file = readOnly->Path() / "session.knobel";
-  for (const bool replace : {false, true}) {
-    auto refused = AppendingFile::Open(file, replace);
+  for (const Opening opening : {Opening::New, Opening::Replace, Opening::Extend}) {
+    auto refused = AppendingFile::Open(file, opening);
     ASSERT_TRUE(std::holds_alternative<std::string>(refused));
     EXPECT_EQ(std::get<std::string>(refused), file.string() + ": " + readOnly->Reason());
   }

@@ -1,0 +1,57 @@
+// The analysis of a finished round row by row: the codes still possible before and after each
+// row, whether the guess was one of them, and a best guess with its worst case.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "round/played_round.h"
+#include "round/score.h"
+
+namespace analysis {
+
+using Code = rounds::Code;       // five colours 1…5
+using Level = rounds::Level;     // LEICHT (Easy) or SCHWER (Hard)
+using Outcome = rounds::Ending;  // gewonnen, verloren, aufgedeckt
+using Row = rounds::ScoredRow;   // a guess with its "Farbe" and "Pos"
+
+struct FinishedRound {
+  std::string when;  // local date and time of its end, as the history writes it; may be empty
+  Level level;
+  Outcome outcome;
+  Code code;
+  std::vector<Row> rows;
+};
+
+// The round as the game reported it, stamped with `when`.
+FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when);
+
+struct BestGuess {
+  Code guess;
+  int worst;  // the most codes it can leave, over the scores it can get
+};
+
+struct RowAnalysis {
+  Row row;
+  int possibleBefore;  // codes consistent with every row before this one
+  int possibleAfter;   // … and with this one
+  bool wasPossible;    // the guess was one of the codes possible before it
+  // Of all 3,125 guesses (on both levels), one whose worst case over the codes possible before
+  // this row is the smallest; among those a possible code, then the lowest.
+  BestGuess best;
+};
+
+// The codes a level can hide: LEICHT the 120 orders of the five colours, SCHWER all 3,125.
+// In ascending order, the order of the five-digit numbers.
+const std::vector<Code>& CodeSpace(Level level);
+
+// Every guess of five colours 1…5, in ascending order.
+const std::vector<Code>& AllGuesses();
+
+std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const Row> rows);
+
+// A code as its five digits, "31524".
+std::string CodeText(const Code& code);
+
+}  // namespace analysis

@@ -1,0 +1,135 @@
+// One finished round as a line of the history: written at the round's end, read for the
+// statistics.
+#include "analysis/history_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+namespace analysis {
+
+namespace {
+constexpr std::array<std::string_view, 2> kLevelWords = {"leicht", "schwer"};
+constexpr std::array<std::string_view, 3> kOutcomeWords = {"gewonnen", "verloren", "aufgedeckt"};
+// The shape of WHEN: digits where the 9s are, the other characters as they stand.
+constexpr std::string_view kWhenShape = "9999-99-99T99:99:99+9999";
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t end; (end = text.find(separator)) != std::string_view::npos;) {
+    parts.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+template <std::size_t N>
+std::optional<std::size_t> IndexOf(const std::array<std::string_view, N>& words,
+                                   std::string_view word) {
+  const auto found = std::find(words.begin(), words.end(), word);
+  if (found == words.end()) return {};
+  return std::size_t(found - words.begin());
+}
+
+bool IsWhen(std::string_view when) {
+  if (when.size() != kWhenShape.size()) return false;
+  for (std::size_t i = 0; i < when.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(when[i])) != 0;
+    if (kWhenShape[i] == '9' ? !digit : !(when[i] == kWhenShape[i] || (i == 19 && when[i] == '-')))
+      return false;
+  }
+  return true;
+}
+
+// Five digits from `lowest` to `highest`.
+std::optional<Code> ReadCode(std::string_view text, char lowest, char highest) {
+  if (text.size() != 5) return {};
+  Code code;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (text[i] < lowest || text[i] > highest) return {};
+    code[i] = text[i] - '0';
+  }
+  return code;
+}
+
+std::optional<int> ReadCount(std::string_view text, int highest) {
+  if (text.size() != 1 && text.size() != 2) return {};
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return {};
+    value = value * 10 + (c - '0');
+  }
+  if (value > highest || (text.size() == 2 && text[0] == '0')) return {};
+  return value;
+}
+
+// Every row scored against the code, and the outcome the rows lead to.
+bool Consistent(const FinishedRound& round) {
+  const std::vector<Code>& orders = CodeSpace(Level::Easy);
+  if (round.level == Level::Easy && !std::binary_search(orders.begin(), orders.end(), round.code))
+    return false;
+  const std::size_t rows = round.rows.size();
+  for (std::size_t i = 0; i < rows; ++i) {
+    const Row& row = round.rows[i];
+    if (rounds::ScoreGuess(round.code, row.guess) != rounds::Score{row.farbe, row.pos})
+      return false;
+    // A win ends the round: only the last row may have five exact hits.
+    if (row.pos == 5 && i + 1 != rows) return false;
+  }
+  const bool won = rows > 0 && round.rows.back().pos == 5;
+  switch (round.outcome) {
+    case Outcome::Won:
+      return won;
+    case Outcome::Lost:
+      return !won && rows == std::size_t(rounds::kRows);
+    case Outcome::Revealed:
+      return !won && rows < std::size_t(rounds::kRows);
+  }
+  return false;
+}
+}  // namespace
+
+std::string HistoryLine(const FinishedRound& round) {
+  std::string line = round.when;
+  line += '\t';
+  line += kLevelWords[std::size_t(round.level)];
+  line += '\t';
+  line += kOutcomeWords[std::size_t(round.outcome)];
+  line += '\t' + std::to_string(round.rows.size()) + '\t' + CodeText(round.code) + '\t';
+  for (const Row& row : round.rows) {
+    if (&row != &round.rows.front()) line += ' ';
+    line += CodeText(row.guess) + ':' + std::to_string(row.farbe) + ':' + std::to_string(row.pos);
+  }
+  return line;
+}
+
+std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
+  const std::vector<std::string_view> fields = Split(line, '\t');
+  if (fields.size() != 6 || !IsWhen(fields[0])) return {};
+  const auto level = IndexOf(kLevelWords, fields[1]);
+  const auto outcome = IndexOf(kOutcomeWords, fields[2]);
+  const auto rowCount = ReadCount(fields[3], rounds::kRows);
+  const auto code = ReadCode(fields[4], '1', '5');
+  if (!level || !outcome || !rowCount || !code) return {};
+  FinishedRound round{std::string(fields[0]), Level(*level), Outcome(*outcome), *code, {}};
+  if (*rowCount > 0) {
+    for (std::string_view text : Split(fields[5], ' ')) {
+      const std::vector<std::string_view> parts = Split(text, ':');
+      if (parts.size() != 3) return {};
+      // A field takes any key; all but the five colours' digits count for nothing.
+      const auto guess = ReadCode(parts[0], '0', '9');
+      const auto farbe = ReadCount(parts[1], 5);
+      const auto pos = ReadCount(parts[2], 5);
+      if (!guess || !farbe || !pos) return {};
+      round.rows.push_back({*guess, *farbe, *pos});
+    }
+  } else if (!fields[5].empty()) {
+    return {};
+  }
+  if (int(round.rows.size()) != *rowCount || !Consistent(round)) return {};
+  return round;
+}
+
+}  // namespace analysis

@@ -1,0 +1,24 @@
+// One finished round as a line of the history: written at the round's end, read for the
+// statistics.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis.h"
+
+namespace analysis {
+
+// Six fields between tabs, without the line's end:
+//   WHEN  LEVEL  OUTCOME  ROWS  CODE  GUESSES
+// WHEN the local date and time ("2026-12-25T21:14:13+0100"), LEVEL leicht or schwer, OUTCOME
+// gewonnen, verloren or aufgedeckt, ROWS the rows used, CODE five digits, and GUESSES each row
+// as GUESS:FARBE:POS, the rows apart by a space ("12345:5:1 21354:5:1").
+std::string HistoryLine(const FinishedRound& round);
+
+// The round of a line as HistoryLine writes it; nothing for a torn or garbled line, including
+// one whose counts are not the code's or whose outcome does not follow from its rows.
+std::optional<FinishedRound> ReadHistoryLine(std::string_view line);
+
+}  // namespace analysis

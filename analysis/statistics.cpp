@@ -1,0 +1,73 @@
+// The statistics of finished rounds, one set per level.
+#include "analysis/statistics.h"
+
+#include <cstdio>
+
+#include "analysis/texts.h"
+
+namespace analysis {
+
+namespace {
+// The average and the fewest rows of the wins follow from the wins in each row.
+void SumUpWins(LevelStatistics& s) {
+  int rows = 0;
+  for (int row = rounds::kRows; row >= 1; --row) {
+    const int wins = s.winsInRow[std::size_t(row - 1)];
+    rows += row * wins;
+    if (wins > 0) s.fewestWonRows = row;
+  }
+  if (s.won > 0) s.averageWonRows = double(rows) / s.won;
+}
+}  // namespace
+
+Statistics CountRounds(std::span<const FinishedRound> rounds) {
+  Statistics statistics;
+  for (const FinishedRound& round : rounds) {
+    LevelStatistics& s = round.level == Level::Easy ? statistics.easy : statistics.hard;
+    ++s.finished;
+    const std::size_t rows = round.rows.size();
+    switch (round.outcome) {
+      case Outcome::Won:
+        // A win takes one row at least and the last row at most: anything else is no win.
+        if (rows >= 1 && rows <= s.winsInRow.size()) {
+          ++s.won;
+          ++s.winsInRow[rows - 1];
+        }
+        break;
+      case Outcome::Lost:
+        ++s.lost;
+        break;
+      case Outcome::Revealed:
+        ++s.revealed;
+        break;
+    }
+  }
+  SumUpWins(statistics.easy);
+  SumUpWins(statistics.hard);
+  return statistics;
+}
+
+std::string StatisticsTable(const Statistics& statistics) {
+  std::string table;
+  for (std::string_view head : {kTexts.level, kTexts.finished, kTexts.won, kTexts.lost,
+                                kTexts.revealed, kTexts.averageWonRows, kTexts.fewestWonRows}) {
+    table += std::string(head) + '\t';
+  }
+  for (int row = 1; row <= rounds::kRows; ++row) {
+    table += std::string(kTexts.winsInRow) + ' ' + std::to_string(row) + '\t';
+  }
+  table.back() = '\n';
+  for (Level level : {Level::Easy, Level::Hard}) {
+    const LevelStatistics& s = statistics.Of(level);
+    char average[32];
+    std::snprintf(average, sizeof average, "%.2f", s.averageWonRows);
+    table += std::string(LevelText(level));
+    for (int count : {s.finished, s.won, s.lost, s.revealed}) table += '\t' + std::to_string(count);
+    table += '\t' + std::string(average) + '\t' + std::to_string(s.fewestWonRows);
+    for (int wins : s.winsInRow) table += '\t' + std::to_string(wins);
+    table += '\n';
+  }
+  return table;
+}
+
+}  // namespace analysis

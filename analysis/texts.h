@@ -1,0 +1,75 @@
+// The texts of the analysis and the statistics, in one table so that a translation can follow.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "analysis/analysis.h"
+
+namespace analysis {
+
+// UTF-8. Short and neutral: they tell what happened, never how lucky or skilled it was.
+struct Texts {
+  std::string_view title;
+  std::string_view noFinishedRound;
+  std::string_view lastRound;                // followed by the level and the outcome
+  std::array<std::string_view, 2> levels;    // by Level
+  std::array<std::string_view, 3> outcomes;  // by Outcome
+  std::string_view code;
+  std::string_view easyColourNote;  // shown once on LEICHT
+  // The table of rows: its column heads, then what the counts mean.
+  std::string_view row, guess, farbe, pos, possibleBefore, possibleAfter, wasPossible, bestGuess,
+      bestWorst;
+  std::string_view yes, no;
+  std::string_view possibleExplained;
+  std::string_view bestExplained;
+  // The statistics: a heading, then the head of each column.
+  std::string_view statistics;
+  std::string_view level, finished, won, lost, revealed, averageWonRows, fewestWonRows, winsInRow;
+  std::string_view hide;
+};
+
+inline constexpr Texts kTexts{
+    .title = "AUSWERTUNG",
+    .noFinishedRound = "Noch keine Runde beendet.",
+    .lastRound = "Letzte Runde:",
+    .levels = {"LEICHT", "SCHWER"},
+    .outcomes = {"gewonnen", "verloren", "aufgedeckt"},
+    .code = "Code",
+    .easyColourNote =
+        "Auf LEICHT sagt \"Farbe\" nichts über den Code: jede Farbe kommt genau "
+        "einmal vor.",
+    .row = "Reihe",
+    .guess = "Versuch",
+    .farbe = "Farbe",
+    .pos = "Pos",
+    .possibleBefore = "vorher",
+    .possibleAfter = "nachher",
+    .wasPossible = "möglich",
+    .bestGuess = "Vorschlag",
+    .bestWorst = "höchstens",
+    .yes = "ja",
+    .no = "nein",
+    .possibleExplained = "vorher, nachher: Codes, die noch möglich waren",
+    .bestExplained = "Vorschlag: lässt höchstens so viele Codes übrig",
+    .statistics = "STATISTIK",
+    .level = "Stufe",
+    .finished = "Runden",
+    .won = "gewonnen",
+    .lost = "verloren",
+    .revealed = "aufgedeckt",
+    .averageWonRows = "Reihen im Schnitt",
+    .fewestWonRows = "wenigste Reihen",
+    .winsInRow = "Siege in Reihe",
+    .hide = "ALT+A oder ESC: zurück",
+};
+
+inline std::string_view LevelText(Level level) {
+  return kTexts.levels[std::size_t(level)];
+}
+
+inline std::string_view OutcomeText(Outcome outcome) {
+  return kTexts.outcomes[std::size_t(outcome)];
+}
+
+}  // namespace analysis

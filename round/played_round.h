@@ -1,0 +1,29 @@
+// What a round leaves behind once its code is shown: level, ending, code and the scored rows.
+#pragma once
+
+#include <array>
+
+#include "round/geometry.h"
+#include "round/score.h"
+
+namespace rounds {
+
+enum class Level { Easy, Hard };
+enum class Ending { Won, Lost, Revealed };
+
+struct ScoredRow {
+  Code guess;
+  int farbe;
+  int pos;
+  friend constexpr bool operator==(const ScoredRow&, const ScoredRow&) = default;
+};
+
+struct PlayedRound {
+  Level level;
+  Ending ending;
+  Code code;
+  int rowCount;
+  std::array<ScoredRow, kRows> rows;
+};
+
+}  // namespace rounds

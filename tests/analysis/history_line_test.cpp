@@ -1,0 +1,122 @@
+// A finished round as a line of the history: read back as written, and every torn or garbled
+// line refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/history_line.h"
+
+namespace {
+
+using analysis::FinishedRound;
+using analysis::Level;
+using analysis::Outcome;
+using analysis::Row;
+
+const char* const kWhen = "2026-12-25T21:14:13+0100";
+
+// Rows scored against the code by the game's rule.
+FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
+                    const std::vector<analysis::Code>& guesses) {
+  FinishedRound round{kWhen, level, outcome, code, {}};
+  for (const analysis::Code& guess : guesses) {
+    const rounds::Score score = rounds::ScoreGuess(code, guess);
+    round.rows.push_back({guess, score.colour, score.position});
+  }
+  return round;
+}
+
+const FinishedRound kRounds[] = {
+    Round(Level::Easy, Outcome::Won, {3, 1, 5, 4, 2},
+          {{1, 2, 3, 4, 5}, {2, 1, 3, 5, 4}, {3, 1, 5, 2, 4}, {3, 1, 5, 4, 2}}),
+    Round(Level::Hard, Outcome::Won, {1, 1, 1, 1, 1}, {{1, 1, 1, 1, 1}}),
+    Round(Level::Easy, Outcome::Lost, {4, 3, 2, 1, 5},
+          {{1, 2, 3, 4, 5},
+           {1, 1, 1, 1, 1},
+           {2, 2, 2, 2, 2},
+           {3, 3, 3, 3, 3},
+           {4, 4, 4, 4, 4},
+           {5, 5, 5, 5, 5},
+           {5, 4, 3, 2, 1},
+           {1, 3, 5, 4, 2},
+           {3, 1, 5, 2, 4},
+           {2, 1, 5, 4, 3},
+           {4, 3, 2, 1, 4}}),
+    Round(Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {}),
+    // Keys that are no colour fill a field too and count for nothing.
+    Round(Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {{0, 7, 2, 9, 4}, {1, 2, 3, 4, 5}}),
+};
+
+void ExpectSameRound(const FinishedRound& read, const FinishedRound& written) {
+  EXPECT_EQ(read.when, written.when);
+  EXPECT_EQ(read.level, written.level);
+  EXPECT_EQ(read.outcome, written.outcome);
+  EXPECT_EQ(read.code, written.code);
+  EXPECT_EQ(read.rows, written.rows);
+}
+
+TEST(HistoryLine, IsReadBackAsWritten) {
+  for (const FinishedRound& round : kRounds) {
+    const std::string line = analysis::HistoryLine(round);
+    SCOPED_TRACE(line);
+    const auto read = analysis::ReadHistoryLine(line);
+    ASSERT_TRUE(read);
+    ExpectSameRound(*read, round);
+  }
+}
+
+TEST(HistoryLine, LooksAsTheFileDescribesIt) {
+  EXPECT_EQ(analysis::HistoryLine(kRounds[0]),
+            "2026-12-25T21:14:13+0100\tleicht\tgewonnen\t4\t31542\t"
+            "12345:5:1 21354:5:1 31524:5:3 31542:5:5");
+  EXPECT_EQ(analysis::HistoryLine(kRounds[3]),
+            "2026-12-25T21:14:13+0100\tschwer\taufgedeckt\t0\t24422\t");
+}
+
+// A line torn anywhere in its writing is no round.
+TEST(HistoryLine, EveryTornLineIsRefused) {
+  for (const FinishedRound& round : kRounds) {
+    const std::string line = analysis::HistoryLine(round);
+    for (std::size_t length = 0; length < line.size(); ++length) {
+      EXPECT_FALSE(analysis::ReadHistoryLine(line.substr(0, length))) << line.substr(0, length);
+    }
+  }
+}
+
+TEST(HistoryLine, GarbledLinesAreRefused) {
+  const std::string good = analysis::HistoryLine(kRounds[0]);
+  ASSERT_TRUE(analysis::ReadHistoryLine(good));
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string line = good;
+    line.replace(line.find(from), from.size(), to);
+    return line;
+  };
+  const std::string cases[] = {
+      with("2026-12-25T", "2026-12-25 "),  // not the time's shape
+      with("leicht", "LEICHT"),            // no level
+      with("gewonnen", "verloren"),        // a win is no loss
+      with("gewonnen", "aufgedeckt"),      // nor a reveal
+      with("\t4\t", "\t3\t"),              // rows not counted right
+      with("\t4\t", "\t04\t"),             // nor written so
+      with("31542\t", "31552\t"),          // LEICHT holds each colour once
+      with("31542\t", "3154\t"),           // a code of five
+      with("12345:5:1", "12345:5:2"),      // counts that are not the code's
+      with("21354:5:1", "21354:4:1"),      //
+      with("31524:5:3", "31542:5:5"),      // five hits before the last row
+      with(" 31542:5:5", "  31542:5:5"),   // an empty row
+      with("12345:5:1", "12345:5:1:1"),    //
+      good + "\t",                         // a seventh field
+      good + " 12345:5:1",                 // a row more than counted
+      "",                                  // nothing
+      "\xff\xfe",                          // no text at all
+  };
+  for (const std::string& line : cases) EXPECT_FALSE(analysis::ReadHistoryLine(line)) << line;
+  // Eleven rows without a win are a loss, fewer a reveal.
+  std::string lost = analysis::HistoryLine(kRounds[2]);
+  EXPECT_FALSE(analysis::ReadHistoryLine(lost.replace(lost.find("verloren"), 8, "aufgedeckt")));
+  std::string revealed = analysis::HistoryLine(kRounds[4]);
+  EXPECT_FALSE(
+      analysis::ReadHistoryLine(revealed.replace(revealed.find("aufgedeckt"), 10, "verloren")));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The desktop's history file: where it lives, appending a round to it, and reading it without
+// ever changing it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "analysis/history_line.h"
+#include "desktop/history_file.h"
+
+namespace {
+namespace fs = std::filesystem;
+using analysis::FinishedRound;
+using analysis::Level;
+using analysis::Outcome;
+
+TEST(HistoryPath, FollowsXdgStateHomeOrHome) {
+  const struct {
+    const char *state, *home, *path;
+  } cases[] = {
+      {"/s", "/h", "/s/bunter-knobel/history"},
+      {nullptr, "/h", "/h/.local/state/bunter-knobel/history"},
+      {"", "/h", "/h/.local/state/bunter-knobel/history"},
+      {"relative/state", "/h", "/h/.local/state/bunter-knobel/history"},  // not a base folder
+      {nullptr, nullptr, ""},
+      {"relative", "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto path = desktop::HistoryPath(c.state, c.home);
+    EXPECT_EQ(path ? path->string() : "", c.path) << (c.state ? c.state : "(unset)");
+  }
+}
+
+const FinishedRound kWon{"2026-12-25T21:14:13+0100",
+                         Level::Easy,
+                         Outcome::Won,
+                         {3, 1, 5, 4, 2},
+                         {{{1, 2, 3, 4, 5}, 5, 1}, {{3, 1, 5, 4, 2}, 5, 5}}};
+const FinishedRound kRevealed{
+    "2026-12-25T21:20:00+0100", Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {}};
+
+class HistoryFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/knobel-history-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    home_ = name;
+    file_ = home_ / "state" / "bunter-knobel" / "history";
+  }
+  void TearDown() override { fs::remove_all(home_); }
+  std::string Held() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  fs::path home_, file_;
+};
+
+TEST_F(HistoryFile, EachRoundIsALineAppendedInItsFolder) {
+  EXPECT_EQ(desktop::AppendToHistory(file_, kWon), std::nullopt);
+  EXPECT_EQ(desktop::AppendToHistory(file_, kRevealed), std::nullopt);
+  EXPECT_EQ(Held(), analysis::HistoryLine(kWon) + "\n" + analysis::HistoryLine(kRevealed) + "\n");
+  const desktop::History history = desktop::ReadHistory(file_);
+  EXPECT_EQ(history.warning, std::nullopt);
+  ASSERT_EQ(history.rounds.size(), 2u);
+  EXPECT_EQ(history.rounds[0].rows, kWon.rows);
+  EXPECT_EQ(history.rounds[1].outcome, Outcome::Revealed);
+}
+
+// A line torn before its end is skipped with one warning; the next round begins a line of its
+// own, and reading changes nothing.
+TEST_F(HistoryFile, ATornLineIsSkippedAndTheNextRoundStandsOnItsOwn) {
+  ASSERT_EQ(desktop::AppendToHistory(file_, kWon), std::nullopt);
+  const std::string line = analysis::HistoryLine(kRevealed);
+  std::ofstream(file_, std::ios::binary | std::ios::app) << line.substr(0, 30);
+  const std::string torn = Held();
+  struct stat before {};
+  ASSERT_EQ(stat(file_.c_str(), &before), 0);
+
+  const desktop::History read = desktop::ReadHistory(file_);
+  EXPECT_EQ(read.rounds.size(), 1u);
+  EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() +
+                              ": 1 line skipped, torn or garbled (the first is line 2)");
+  struct stat after {};
+  ASSERT_EQ(stat(file_.c_str(), &after), 0);
+  EXPECT_EQ(Held(), torn);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+  ASSERT_EQ(desktop::AppendToHistory(file_, kRevealed), std::nullopt);
+  EXPECT_EQ(Held(), torn + "\n" + line + "\n");
+  const desktop::History again = desktop::ReadHistory(file_);
+  ASSERT_EQ(again.rounds.size(), 2u);
+  EXPECT_EQ(again.rounds[1].level, Level::Hard);
+  EXPECT_TRUE(again.warning);
+}
+
+TEST_F(HistoryFile, GarbledLinesAreCountedInOneWarning) {
+  fs::create_directories(file_.parent_path());
+  std::ofstream(file_, std::ios::binary) << "rubbish\n"
+                                         << analysis::HistoryLine(kWon) << "\n\nmore rubbish\n";
+  const desktop::History read = desktop::ReadHistory(file_);
+  EXPECT_EQ(read.rounds.size(), 1u);
+  EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() +
+                              ": 3 lines skipped, torn or garbled (the first is line 1)");
+}
+
+TEST_F(HistoryFile, NoFileIsAnEmptyHistoryAndMakesNone) {
+  const desktop::History read = desktop::ReadHistory(file_);
+  EXPECT_TRUE(read.rounds.empty());
+  EXPECT_EQ(read.warning, std::nullopt);
+  EXPECT_FALSE(fs::exists(home_ / "state"));
+}
+
+TEST_F(HistoryFile, WhatCannotBeWrittenOrReadIsNamedWithItsReason) {
+  // The history's folder is a file.
+  std::ofstream(home_ / "state") << "x";
+  const auto problem = desktop::AppendToHistory(file_, kWon);
+  ASSERT_TRUE(problem);
+  EXPECT_TRUE(problem->starts_with("bunter-knobel: " + (home_ / "state").string())) << *problem;
+  EXPECT_NE(problem->find("Not a directory"), std::string::npos) << *problem;
+  // The history is a folder.
+  fs::remove(home_ / "state");
+  fs::create_directories(file_);
+  const auto opened = desktop::AppendToHistory(file_, kWon);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(*opened, "bunter-knobel: " + file_.string() + ": Is a directory");
+  const desktop::History read = desktop::ReadHistory(file_);
+  EXPECT_TRUE(read.rounds.empty());
+  EXPECT_TRUE(read.warning);
+}
+
+}  // namespace

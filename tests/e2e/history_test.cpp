@@ -1,0 +1,186 @@
+// The history of finished rounds made by real rounds of the real program under Xvfb, and
+// --stats over it: as written, and with a torn last line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/history_line.h"
+#include "tests/e2e/easy_round.h"
+#include "tests/e2e/game_session.h"
+
+namespace e2e {
+namespace {
+namespace fs = std::filesystem;
+
+struct StatsRun {
+  std::optional<int> status;
+  std::string output, errors;
+};
+
+// --stats without a display, with the history folder `state`.
+StatsRun Stats(const fs::path& state) {
+  TemporaryDirectory files;
+  EnvironmentChanges environment = ProgramEnvironment();
+  environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
+  environment["XDG_STATE_HOME"] = state.string();
+  ChildProcess program({ProgramUnderTest(), "--stats"}, environment,
+                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
+  StatsRun run{program.WaitFor(10s), "", ""};
+  run.output = Contents(files.Path() / "stdout");
+  run.errors = Contents(files.Path() / "stderr");
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string StatsLine(const std::string& level, const std::vector<std::string>& cells) {
+  std::string line = level;
+  for (const std::string& cell : cells) line += "\t" + cell;
+  return line;
+}
+
+using History = WindowTest;
+
+// Three rounds: LEICHT played to a win, LEICHT revealed by F10 after a row, SCHWER revealed by
+// F10 on its board before any row; then a fourth left by Escape, which is no finished round.
+TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
+  TemporaryDirectory state;
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
+  const Placement at = game.OpeningPlacement();
+  auto awaitPicture = [&](const char* golden, Clock::duration limit = 8s) {
+    return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); },
+                      limit);
+  };
+  // Types `guess` and waits for its "Pos" beside "Farbe 5", or for the win's solution row.
+  auto play = [&](const Guess& guess, int row) -> std::optional<int> {
+    if (!game.Keys(KeysOf(guess, false))) return {};
+    std::optional<int> pos;
+    const std::string shown = game.Await(
+        [&](const XwdImage& s) -> std::string {
+          if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) {
+            pos = 5;
+            return "";
+          }
+          pos = ShownPos(s, at, row);
+          return pos ? "" : "no counts";
+        },
+        10s);
+    return shown.empty() ? pos : std::nullopt;
+  };
+
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(awaitPicture("menu/menu.png"), "");
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
+  std::vector<Guess> codes = EasyCodes(), played;
+  for (int row = 1;; ++row) {
+    ASSERT_LE(row, 6);
+    const Guess guess = NextGuess(codes);
+    const auto pos = play(guess, row);
+    ASSERT_TRUE(pos) << "row " << row;
+    played.push_back(guess);
+    if (*pos == 5) break;
+    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
+    // The next row's prompt comes after the result's pause.
+    ASSERT_EQ(game.Await([&](const XwdImage& s) {
+      return PegRowProblem(s, at, kEntryY, kLeftXs, guess).empty() ? "entry row not cleared" : "";
+    }),
+              "");
+  }
+  ASSERT_EQ(awaitPicture("menu/menu.png"), "");
+
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
+  ASSERT_TRUE(play({1, 2, 3, 4, 5}, 1));
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(awaitPicture("menu/menu.png"), "");
+
+  ASSERT_TRUE(game.Keys("F3"));
+  ASSERT_EQ(awaitPicture("hard_round/board.png"), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(awaitPicture("menu/menu.png"), "");
+
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  EXPECT_EQ(game.Output(), "");
+
+  const fs::path file = state.Path() / "bunter-knobel" / "history";
+  const std::vector<std::string> lines = Lines(Contents(file));
+  ASSERT_EQ(lines.size(), 3u);
+  const auto won = analysis::ReadHistoryLine(lines[0]);
+  const auto revealed = analysis::ReadHistoryLine(lines[1]);
+  const auto hard = analysis::ReadHistoryLine(lines[2]);
+  ASSERT_TRUE(won && revealed && hard) << Contents(file);
+  EXPECT_EQ(won->outcome, analysis::Outcome::Won);
+  EXPECT_EQ(won->code, played.back());
+  ASSERT_EQ(won->rows.size(), played.size());
+  for (std::size_t i = 0; i < played.size(); ++i) EXPECT_EQ(won->rows[i].guess, played[i]);
+  EXPECT_EQ(revealed->level, analysis::Level::Easy);
+  EXPECT_EQ(revealed->outcome, analysis::Outcome::Revealed);
+  ASSERT_EQ(revealed->rows.size(), 1u);
+  EXPECT_EQ(revealed->rows[0].guess, (Guess{1, 2, 3, 4, 5}));
+  EXPECT_EQ(hard->level, analysis::Level::Hard);
+  EXPECT_EQ(hard->outcome, analysis::Outcome::Revealed);
+  EXPECT_TRUE(hard->rows.empty());
+
+  std::vector<std::string> wins(11, "0");
+  wins[played.size() - 1] = "1";
+  std::vector<std::string> easy = {
+      "2", "1", "0", "1", std::to_string(played.size()) + ".00", std::to_string(played.size())};
+  easy.insert(easy.end(), wins.begin(), wins.end());
+  std::vector<std::string> none(11, "0");
+  std::vector<std::string> hardCells = {"1", "0", "0", "1", "0.00", "0"};
+  hardCells.insert(hardCells.end(), none.begin(), none.end());
+  const std::vector<std::string> expected = {StatsLine("LEICHT", easy),
+                                             StatsLine("SCHWER", hardCells)};
+
+  const StatsRun stats = Stats(state.Path());
+  EXPECT_EQ(stats.status, 0);
+  EXPECT_EQ(stats.errors, "");
+  const std::vector<std::string> shown = Lines(stats.output);
+  ASSERT_EQ(shown.size(), 3u) << stats.output;
+  EXPECT_TRUE(shown[0].starts_with("Stufe\tRunden\t")) << shown[0];
+  EXPECT_EQ(std::vector(shown.begin() + 1, shown.end()), expected);
+
+  // A round torn off in its writing: half a line, without its end. It is skipped with one
+  // warning, the others count as before, and the file stays as it was.
+  {
+    std::ofstream append(file, std::ios::binary | std::ios::app);
+    append << lines[0].substr(0, lines[0].size() / 2);
+  }
+  const std::string torn = Contents(file);
+  const StatsRun again = Stats(state.Path());
+  EXPECT_EQ(again.status, 0);
+  const std::vector<std::string> shownAgain = Lines(again.output);
+  ASSERT_EQ(shownAgain.size(), 3u) << again.output;
+  EXPECT_EQ(std::vector(shownAgain.begin() + 1, shownAgain.end()), expected);
+  EXPECT_EQ(again.errors, "bunter-knobel: " + file.string() +
+                              ": 1 line skipped, torn or garbled (the first is line 4)\n");
+  EXPECT_EQ(Contents(file), torn);
+}
+
+TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
+  TemporaryDirectory state;
+  const StatsRun stats = Stats(state.Path());
+  EXPECT_EQ(stats.status, 0);
+  EXPECT_EQ(stats.errors, "");
+  std::string zeros = "\t0\t0\t0\t0\t0.00\t0";
+  for (int row = 1; row <= 11; ++row) zeros += "\t0";
+  const std::vector<std::string> lines = Lines(stats.output);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "LEICHT" + zeros);
+  EXPECT_EQ(lines[2], "SCHWER" + zeros);
+  EXPECT_TRUE(fs::is_empty(state.Path()));
+}
+
+}  // namespace
+}  // namespace e2e
