@@ -1,7 +1,7 @@
 // A platform that writes down everything the game got from another one, as a replayable script.
 #include "desktop/recording_platform.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "platform/sim/log_rows.h"
 
@@ -12,39 +12,22 @@ void RecordingPlatform::Connect(platform::InputSink& sink) {
   inner_.Connect(*this);
 }
 
+platform::Cycles RecordingPlatform::Now() {
+  if (begun_) {
+    clock_ = inner_.Now();
+  } else {
+    Begin();
+  }
+  recorder_.Reading(clock_);
+  return clock_;
+}
+
 void RecordingPlatform::Begin() {
-  if (begun_) return;
   begun_ = true;
   if (!display_) display_ = inner_.IsVgaDisplay();
-  recorder_.Begin(inner_.Now(), *display_, inner_.Mouse().present, audio_);
-}
-
-void RecordingPlatform::WaitForEvent(platform::Cycles deadline) {
-  Begin();
-  deadline_ = deadline;
-  waitEnded_.reset();
-  inner_.WaitForEvent(deadline);
-  if (!waitEnded_) waitEnded_ = std::min(inner_.Now(), deadline);
-  deadline_.reset();
-}
-
-std::pair<platform::Cycles, bool> RecordingPlatform::Stamp() {
-  if (!deadline_) return {inner_.Now(), true};
-  // Everything a wait delivers, the runner delivers in it: at the first input's time.
-  if (!waitEnded_) waitEnded_ = std::min(inner_.Now(), *deadline_);
-  return {*waitEnded_, false};
-}
-
-void RecordingPlatform::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
-  const auto [at, whileDrawing] = Stamp();
-  recorder_.Key(at, {character, scanCode}, whileDrawing);
-  sink_->KeyPressed(character, scanCode);
-}
-
-void RecordingPlatform::BreakRequested() {
-  const auto [at, whileDrawing] = Stamp();
-  recorder_.Break(at, whileDrawing);
-  sink_->BreakRequested();
+  const bool mouse = inner_.Mouse().present;
+  clock_ = inner_.Now();
+  recorder_.Begin(clock_, *display_, mouse, audio_);
 }
 
 bool RecordingPlatform::IsVgaDisplay() {
@@ -52,27 +35,59 @@ bool RecordingPlatform::IsVgaDisplay() {
   return *display_;
 }
 
+void RecordingPlatform::Look() {
+  if (!begun_) Begin();
+  recorder_.Look();
+}
+
+void RecordingPlatform::WaitForEvent(platform::Cycles deadline) {
+  Look();
+  inner_.WaitForEvent(deadline);
+}
+
+void RecordingPlatform::PumpEvents() {
+  Look();
+  inner_.PumpEvents();
+}
+
+platform::Cycles RecordingPlatform::Arrived() {
+  clock_ = inner_.Now();
+  return clock_;
+}
+
+void RecordingPlatform::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
+  recorder_.Key(Arrived(), {character, scanCode});
+  sink_->KeyPressed(character, scanCode);
+}
+
+void RecordingPlatform::BreakRequested() {
+  recorder_.Break(Arrived());
+  sink_->BreakRequested();
+}
+
 platform::MouseState RecordingPlatform::Mouse() {
+  Look();
   const platform::MouseState now = inner_.Mouse();
   if (!now.present) return now;
-  // The first look after a wait finds what the wait brought; a later one what came meanwhile.
-  const bool whileDrawing = !waitEnded_;
-  const platform::Cycles at = whileDrawing ? inner_.Now() : *waitEnded_;
-  waitEnded_.reset();
+  std::optional<platform::Cycles> arrived;
+  auto at = [&] {
+    if (!arrived) arrived = Arrived();
+    return *arrived;
+  };
   auto moveTo = [&](int x, int y) {
-    if (x != seen_.x || y != seen_.y) recorder_.Move(at, x, y, whileDrawing);
+    if (x != seen_.x || y != seen_.y) recorder_.Move(at(), x, y);
     seen_.x = x, seen_.y = y;
   };
   // A press since the last look, even one already released, went down where it was pressed.
   const bool pressed =
       now.leftDown && (!seen_.leftDown || now.pressX != seen_.pressX || now.pressY != seen_.pressY);
   if (pressed) {
-    if (seen_.leftDown) recorder_.Up(at, whileDrawing);
+    if (seen_.leftDown) recorder_.Up(at());
     moveTo(now.pressX, now.pressY);
-    recorder_.Down(at, whileDrawing);
+    recorder_.Down(at());
   }
   moveTo(now.x, now.y);
-  if (seen_.leftDown && !now.leftDown) recorder_.Up(at, whileDrawing);
+  if (seen_.leftDown && !now.leftDown) recorder_.Up(at());
   seen_ = now;
   return now;
 }
@@ -89,30 +104,29 @@ void RecordingPlatform::StopTones(platform::Cycles at) {
 
 void RecordingPlatform::SetPointerVisible(bool visible) {
   // Logged as the runner logs it: only a change.
-  if (visible != pointerVisible_)
-    recorder_.Event(inner_.Now(), platform::sim::PointerEvent(visible));
+  if (visible != pointerVisible_) recorder_.Event(clock_, platform::sim::PointerEvent(visible));
   pointerVisible_ = visible;
   inner_.SetPointerVisible(visible);
 }
 
 void RecordingPlatform::ModeSelected(int mode) {
-  recorder_.Event(inner_.Now(), platform::sim::ModeEvent(mode));
+  recorder_.Event(clock_, platform::sim::ModeEvent(mode));
   inner_.ModeSelected(mode);
 }
 
 void RecordingPlatform::TextPrinted(int row, int column, std::string_view cp437) {
-  recorder_.Event(inner_.Now(), platform::sim::PrintEvent(row, column, cp437));
+  recorder_.Event(clock_, platform::sim::PrintEvent(row, column, cp437));
   inner_.TextPrinted(row, column, cp437);
 }
 
 void RecordingPlatform::ErrorReported(int number, std::string_view place) {
-  recorder_.Event(inner_.Now(), platform::sim::ErrorEvent(number, place));
+  recorder_.Event(clock_, platform::sim::ErrorEvent(number, place));
   inner_.ErrorReported(number, place);
 }
 
 void RecordingPlatform::Ended() {
-  Begin();
-  recorder_.Event(inner_.Now(), platform::sim::kEndEvent);
+  if (!begun_) Begin();
+  recorder_.Event(clock_, platform::sim::kEndEvent);
   inner_.Ended();
 }
 

@@ -8,16 +8,13 @@
 
 namespace desktop {
 
-// Passes every call on to `inner` and records the input as the game met it, stamped so that the
-// headless runner, whose time stands still while the game draws, gives it at the same point:
-// - the session starts where the game first waits;
-// - what arrived while the game waited (keys, break requests, and a mouse change that the game's
-//   first look after the wait found) is stamped with the time that wait ended, which is never
-//   later than its deadline;
-// - what arrived while the game drew is stamped with the clock when it arrived (for the mouse:
-//   when a later look found it), and the script says "while drawing": a replay gives it at the
-//   game's next wait instead.
-// What the game printed and sounded goes into the script as comments.
+// Passes every call on to `inner` and records what the game got from it: every reading of the
+// clock, and every input with the look for input (a wait, a pump of events, a look at the
+// mouse) that brought it, so that the headless runner gives the game the same clock and the
+// same input at the same points, however long its drawing took. The session starts at the
+// game's first reading of the clock or look for input. What the game printed and sounded goes
+// into the script as comments, at the tick of the clock as the game last saw it: its last
+// reading, or the arrival of the input it last woke to.
 class RecordingPlatform final : public platform::Platform, private platform::InputSink {
  public:
   // `audio`: whether the tones reach a sound device.
@@ -25,9 +22,9 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
       : inner_(inner), recorder_(recorder), audio_(audio) {}
 
   void Connect(platform::InputSink& sink) override;
-  platform::Cycles Now() override { return inner_.Now(); }
+  platform::Cycles Now() override;
   void WaitForEvent(platform::Cycles deadline) override;
-  void PumpEvents() override { inner_.PumpEvents(); }
+  void PumpEvents() override;
   bool IsVgaDisplay() override;
   void ShowDisplay(const platform::Display& display) override { inner_.ShowDisplay(display); }
   void PlayTone(const platform::Tone& tone) override;
@@ -43,9 +40,11 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
  private:
   void KeyPressed(std::uint8_t character, std::uint8_t scanCode) override;
   void BreakRequested() override;
-  // The time of an input that arrives now, and whether it arrived while the game drew.
-  std::pair<platform::Cycles, bool> Stamp();
+  // The session's start, at the game's first reading of the clock or look for input.
   void Begin();
+  void Look();
+  // The clock as input arrives, which becomes the game's: it woke to it.
+  platform::Cycles Arrived();
 
   platform::Platform& inner_;
   platform::sim::ScriptRecorder& recorder_;
@@ -53,9 +52,8 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
   platform::InputSink* sink_ = nullptr;
   std::optional<bool> display_;  // as the game found it
   bool begun_ = false;
-  std::optional<platform::Cycles> deadline_;   // of the wait under way
-  std::optional<platform::Cycles> waitEnded_;  // when the last wait ended, until the game looks
-  platform::MouseState seen_;                  // the mouse as the game last saw it
+  platform::Cycles clock_ = 0;  // as the game last saw it
+  platform::MouseState seen_;   // the mouse as the game last saw it
   bool pointerVisible_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 
 #include <cstdarg>
+#include <cstdlib>
+#include <string_view>
 
 namespace platform::sdl {
 
@@ -32,6 +34,11 @@ void SetHandler(const char* library, const char* setter, Handler handler) {
 
 void QuietLibraries() {
   [[maybe_unused]] static const bool quiet = [] {
+    // For a look at what the libraries found, all of SDL's log, to stderr as SDL writes it.
+    if (const char* debug = std::getenv("KNOBEL_DEBUG"); debug && std::string_view(debug) == "1") {
+      SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+      return false;
+    }
     // SDL itself warns of its file-writing sound driver, for one.
     SDL_LogSetOutputFunction(IgnoreSdlLog, nullptr);
     // ALSA reports every step of a failed search for a card.

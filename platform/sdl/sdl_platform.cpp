@@ -42,7 +42,7 @@ SdlPlatform::EventQueue::~EventQueue() {
 }
 
 SdlPlatform::SdlPlatform(DesktopStart start)
-    : start_(std::move(start)), breaks_(WakeEventWait), tones_(clock_), muted_(start_.mute) {}
+    : start_(std::move(start)), breaks_(WakeEventWait), muted_(start_.mute), tones_(clock_) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
@@ -191,6 +191,7 @@ void SdlPlatform::ErrorReported(int number, std::string_view place) {
 }
 
 void SdlPlatform::Ended() {
+  tones_.AwaitOpening();
   window_.reset();
   tones_.Finish();
 }

@@ -82,10 +82,12 @@ class SdlPlatform final : public Platform {
   EventQueue events_;  // before the signal thread, which may post to it
   CycleClock clock_;
   BreakSignals breaks_;
-  ToneOutput tones_;
   bool muted_;
+  // Destroyed after the sound, which waits for an opening of its device under way: SDL's video
+  // shuts down only once no other thread starts SDL's sound.
   std::unique_ptr<PictureWindow> window_;  // from IsVgaDisplay on, if there is a display
   bool displayChecked_ = false;
+  ToneOutput tones_;
   TerminalText terminal_;
   std::optional<std::uint64_t> textVersion_;  // of the text screen last written
   InputSink* sink_ = nullptr;

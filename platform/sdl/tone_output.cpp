@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <span>
@@ -23,12 +25,14 @@ constexpr Nanoseconds kBlock = kBlockMilliseconds * kNanosecondsPerMillisecond;
 constexpr const char* kServerBufferMilliseconds = "20";
 // Longer than any latency of a working device.
 constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
+// How long the tones wait for a device after a failed opening: at first, and at most.
+constexpr Cycles kFirstBackOff = kCyclesPerSecond, kLongestBackOff = 30 * kCyclesPerSecond;
 // How long the device stays open after its last tone: the tone's last blocks are on their way to
 // the speaker until then, and a tone that follows soon needs no new device.
 constexpr Cycles kLinger = kCyclesPerSecond / 4;
 }  // namespace
 
-ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock) {
+ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock), backOff_(kFirstBackOff) {
   // SDL asks a sound server to buffer no more than one block, which a busy desktop cannot
   // always refill in time: the sound drops out. The server's own client library takes a longer
   // buffer from the environment; the user's setting, if any, stands.
@@ -42,8 +46,12 @@ ToneOutput::~ToneOutput() {
 // On the opening's own thread; the program thread touches none of this until it collects it.
 ToneOutput::Opened ToneOutput::Open() {
   QuietLibraries();
-  Opened opened{subsystem_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, 0};
-  if (!opened.subsystem) return opened;
+  Opened opened{subsystem_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, 0, {}};
+  // SDL keeps its error for each thread: it is taken here, on the opening's.
+  if (!opened.subsystem) {
+    opened.error = SDL_GetError();
+    return opened;
+  }
   SDL_AudioSpec want{};
   want.freq = int(kSampleRate);
   want.format = AUDIO_S16SYS;
@@ -52,7 +60,10 @@ ToneOutput::Opened ToneOutput::Open() {
   want.callback = Fill;
   want.userdata = this;
   opened.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (opened.device == 0) return opened;
+  if (opened.device == 0) {
+    opened.error = SDL_GetError();
+    return opened;
+  }
   // A new stream, which the schedule anchors at its first block; the callback runs only from
   // the unpausing on.
   streamSample_ = 0;
@@ -78,9 +89,18 @@ void ToneOutput::CollectOpening(bool wait) {
 void ToneOutput::TakeOpened() {
   subsystem_ = opened_.subsystem;
   device_ = opened_.device;
-  usable_ = device_ != 0;
+  if (device_ != 0) {
+    backOff_ = kFirstBackOff;
+    return;
+  }
   // Nothing will play what was scheduled for a device that did not open.
-  if (!usable_) schedule_.StopAt(std::numeric_limits<Cycles>::min());
+  schedule_.StopAt(std::numeric_limits<Cycles>::min());
+  retryAt_ = clock_.Now() + backOff_;
+  backOff_ = std::min(2 * backOff_, kLongestBackOff);
+  if (failureSaid_) return;
+  failureSaid_ = true;
+  std::fprintf(stderr, "bunter-knobel: no sound: %s; the sound device is tried again later\n",
+               opened_.error.c_str());
 }
 
 void ToneOutput::Close() {
@@ -104,9 +124,10 @@ void ToneOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
 
 void ToneOutput::Play(const Tone& tone) {
   CollectOpening(false);
-  if (!usable_) return;
+  const bool opening = device_ != 0 || opener_ != nullptr;
+  if (!opening && clock_.Now() < retryAt_) return;
   schedule_.Add(tone);
-  if (device_ != 0 || opener_ != nullptr) return;
+  if (opening) return;
   openerDone_ = false;
   opener_ = SDL_CreateThread(OpenOnThread, "knobel sound", this);
   if (opener_ != nullptr) return;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/cycle_clock.h"
 #include "platform/shared/tone_schedule.h"
@@ -15,9 +16,11 @@ namespace platform::sdl {
 // The device is open only while tones sound: an open device's thread wakes every block even
 // when it plays silence, and so does a paused one. It opens with the first tone after a
 // silence, on a thread of its own, so that the program (and its picture) never waits for a sound
-// server; the tones scheduled meanwhile sound once it is open, none cut. Without a device (none
-// there, or none to be had again after one was lost) tones are dropped, and the program keeps
-// its timing, which never depends on the sound.
+// server; the tones scheduled meanwhile sound once it is open, none cut. Without a device tones
+// are dropped, and the program keeps its timing, which never depends on the sound. A failed
+// opening (a sound server restarting, a headset being switched) is tried again at the first tone
+// after a silence of 1 s, then 2, 4 … 30 s after each further failure; the first failure is
+// named on stderr, once.
 class ToneOutput {
  public:
   explicit ToneOutput(const CycleClock& clock);
@@ -34,6 +37,9 @@ class ToneOutput {
   // for SDL's sound threads (up to 100 ms for a device watcher), so the program calls this
   // only while it waits for input.
   std::optional<Nanoseconds> ReleaseWhenIdle(Nanoseconds now);
+  // Waits for an opening under way: SDL counts its systems' users without a lock, so the program
+  // thread shuts down no other system of SDL's while one is being started.
+  void AwaitOpening() { CollectOpening(true); }
   // Lets the scheduled tones sound out (bounded, never stuck on a stalled device), then lets go.
   void Finish();
 
@@ -42,6 +48,7 @@ class ToneOutput {
   struct Opened {
     bool subsystem;
     std::uint32_t device;
+    std::string error;  // SDL's, where the device did not open
   };
   Opened Open();
   static int OpenOnThread(void* self);
@@ -58,7 +65,9 @@ class ToneOutput {
   SDL_Thread* opener_ = nullptr;
   Opened opened_{};  // the opener's result, once `openerDone_`
   std::atomic<bool> openerDone_ = false;
-  bool usable_ = true;                 // false once no device could be opened
+  Cycles retryAt_ = 0;  // after a failed opening: no other before this
+  Cycles backOff_;      // to wait after the next failure
+  bool failureSaid_ = false;
   bool subsystem_ = false;             // SDL's sound system is up
   std::uint32_t device_ = 0;           // 0: no device open
   std::atomic<Cycles> lastSound_ = 0;  // the clock at the last block that held a tone

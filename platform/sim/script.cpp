@@ -84,16 +84,21 @@ class Parser {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (const auto words = Words(line); !words.empty()) Command(lineNumber, words, line);
     }
-    script_.length = now_;
+    script_.length = std::max(now_, last_);
     return std::move(script_);
   }
 
  private:
   void Command(int line, const std::vector<std::string_view>& w, std::string_view whole) {
     line_ = line;
+    const bool first = !commandSeen_;
+    commandSeen_ = true;
     const std::string_view name = w[0];
-    if (name == "clock" || name == "display" || name == "mouse" || name == "audio" ||
-        name == "view") {
+    if (name == "format") {
+      if (!first) Fail("format comes first");
+      Format(w);
+    } else if (name == "clock" || name == "display" || name == "mouse" || name == "audio" ||
+               name == "view") {
       if (actionSeen_) Fail("settings come before every action");
       Setting(name, w);
     } else if (name == "type") {
@@ -109,6 +114,20 @@ class Parser {
     } else {
       TimedAction(name, w);
     }
+  }
+
+  void Format(const std::vector<std::string_view>& w) {
+    Arity(w, 1);
+    int version = 0;
+    const auto [end, error] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), version);
+    if (error != std::errc{} || end != w[1].data() + w[1].size() || version < kOldestFormat) {
+      Fail("format needs a version number");
+    }
+    if (version > kNewestFormat) {
+      Fail("unknown format " + std::string(w[1]) + ": this knobel-sim replays formats " +
+           std::to_string(kOldestFormat) + " to " + std::to_string(kNewestFormat));
+    }
+    script_.format = version;
   }
 
   void Setting(std::string_view name, const std::vector<std::string_view>& w) {
@@ -134,7 +153,32 @@ class Parser {
   void TimedAction(std::string_view name, const std::vector<std::string_view>& w) {
     using Kind = Action::Kind;
     actionSeen_ = true;
-    if (name == "wait") {
+    const bool byReadings = script_.format >= 2;
+    if ((name == "time" || name == "look") && !byReadings) {
+      Fail(std::string(name) + " belongs to format 2");
+    }
+    if ((name == "wait" || name == "click") && byReadings) {
+      Fail("format 2 places its actions by the clock's readings: no " + std::string(name));
+    }
+    if (name == "time") {
+      if (w.size() < 2) Fail("time needs readings");
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        const auto cycles = Count(w[i]);
+        if (!cycles || *cycles > kMaxReadingStep) Fail("time needs whole cycles 0…a day");
+        now_ += *cycles;
+        script_.readings.push_back(now_);
+      }
+      look_ = 1;
+      arrived_ = now_;
+    } else if (name == "look") {
+      Arity(w, 2);
+      const auto look = Count(w[1]), after = Count(w[2]);
+      if (!look || *look < 1 || *look > kMaxLook || !after || *after > kMaxReadingStep) {
+        Fail("look needs a number from 1 and whole cycles 0…a day");
+      }
+      look_ = int(*look);
+      arrived_ = now_ + *after;
+    } else if (name == "wait") {
       Arity(w, 1);
       const auto seconds = Number(w[1]);
       if (!seconds || *seconds < 0 || *seconds > 86400 * 7) Fail("wait needs seconds");
@@ -174,7 +218,10 @@ class Parser {
 
   void Add(Action action) {
     actionSeen_ = true;
-    action.at = now_;
+    action.at = script_.format >= 2 ? arrived_ : now_;
+    action.readings = script_.readings.size();
+    action.look = look_;
+    last_ = std::max(last_, action.at);
     action.line = line_;
     script_.actions.push_back(std::move(action));
   }
@@ -187,10 +234,26 @@ class Parser {
 
   [[noreturn]] void Fail(const std::string& message) { throw ScriptError(line_, message); }
 
+  // A reading a day after the one before, or a look a million after a reading, is no session.
+  static constexpr Cycles kMaxReadingStep = 86400 * kCyclesPerSecond;
+  static constexpr Cycles kMaxLook = 1000000;
+
+  static std::optional<Cycles> Count(std::string_view word) {
+    Cycles value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || value < 0) return {};
+    return value;
+  }
+
   Script script_;
-  Cycles now_ = 0;
+  Cycles now_ = 0;   // format 1: what the waits reached; 2: the last reading
+  Cycles last_ = 0;  // the last action's time
+  // Format 2: the look the next actions come at, and the time they arrived.
+  int look_ = 1;
+  Cycles arrived_ = 0;
   int line_ = 0;
   bool actionSeen_ = false;
+  bool commandSeen_ = false;
 };
 
 }  // namespace

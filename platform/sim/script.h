@@ -25,7 +25,11 @@ struct Settings {
 struct Action {
   enum class Kind { Key, Move, Down, Up, Snap, Text, Break };
   Kind kind{};
-  Cycles at = 0;  // cycles after the start of the run
+  Cycles at = 0;  // cycles after the start of the run: when it is due, in format 2 it arrived
+  // In format 2: how many of the clock's readings come before it, and at which of the game's
+  // looks for input after the last of them (counted from 1) it comes.
+  std::size_t readings = 0;
+  int look = 1;
   KeyCode key{};
   int x = 0, y = 0;
   std::string file{};
@@ -33,10 +37,19 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
+// The versions of the script format this runner reads, a newer one named on the script's first
+// line. 1: actions placed in time by the waits before them (every script written by hand, and
+// the recordings made before versions were named). 2: the clock's readings as the game made
+// them, and each action placed among the game's looks for input (recordings).
+inline constexpr int kOldestFormat = 1, kNewestFormat = 2;
+
 struct Script {
+  int format = kOldestFormat;
   Settings settings;
   std::vector<Action> actions;  // in order of time
-  Cycles length = 0;            // cycles from the start to the last action
+  // Format 2: every reading of the clock the game made, in cycles after the start.
+  std::vector<Cycles> readings;
+  Cycles length = 0;  // cycles from the start to the last action or reading
 };
 
 struct ScriptError : std::runtime_error {

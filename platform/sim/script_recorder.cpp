@@ -18,13 +18,17 @@ std::string Seconds(Cycles cycles) {
   return text;
 }
 
+// Enough readings for a line of readable length.
+constexpr int kReadingsPerLine = 12;
+
 }  // namespace
 
 void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio) {
   if (start_) return;
   start_ = start;
   startTickCycles_ = start / kCyclesPerTick * kCyclesPerTick;
-  last_ = start;
+  lastReading_ = start;
+  Write("format " + std::to_string(kNewestFormat));
   Write("# BUNTER KNOBEL, a session as it was played: replay it with knobel-sim.");
   Write("clock " + Seconds(start));
   Write(std::string("display ") + (display ? "vga" : "none"));
@@ -34,51 +38,67 @@ void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio) {
   held_.clear();
 }
 
-void ScriptRecorder::Key(Cycles at, KeyCode key, bool whileDrawing) {
-  Action(at, "key " + KeyName(key), whileDrawing);
+void ScriptRecorder::Reading(Cycles at) {
+  looks_ = 0;
+  WhenBegun([this, at] {
+    readings_ += " " + std::to_string(at - lastReading_);
+    lastReading_ = at;
+    lookWritten_ = 0;
+    if (++readingsInLine_ == kReadingsPerLine) WriteReadings();
+  });
 }
 
-void ScriptRecorder::Move(Cycles at, int x, int y, bool whileDrawing) {
-  Action(at, "move " + std::to_string(x) + " " + std::to_string(y), whileDrawing);
+void ScriptRecorder::Key(Cycles at, KeyCode key) {
+  Action(at, "key " + KeyName(key));
 }
 
-void ScriptRecorder::Down(Cycles at, bool whileDrawing) {
-  Action(at, "down", whileDrawing);
+void ScriptRecorder::Move(Cycles at, int x, int y) {
+  Action(at, "move " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void ScriptRecorder::Up(Cycles at, bool whileDrawing) {
-  Action(at, "up", whileDrawing);
+void ScriptRecorder::Down(Cycles at) {
+  Action(at, "down");
 }
 
-void ScriptRecorder::Break(Cycles at, bool whileDrawing) {
-  Action(at, "break", whileDrawing);
+void ScriptRecorder::Up(Cycles at) {
+  Action(at, "up");
+}
+
+void ScriptRecorder::Break(Cycles at) {
+  Action(at, "break");
 }
 
 void ScriptRecorder::Tone(const platform::Tone& tone) {
   WhenBegun([this, tone] {
+    WriteReadings();
     Write("# tone " + ToneLine(tone.start - startTickCycles_, tone.divider, tone.length));
   });
 }
 
 void ScriptRecorder::ToneStop(Cycles at) {
-  WhenBegun([this, at] { Write("# tone stop " + TickText(at - startTickCycles_)); });
+  WhenBegun([this, at] {
+    WriteReadings();
+    Write("# tone stop " + TickText(at - startTickCycles_));
+  });
 }
 
 void ScriptRecorder::Event(Cycles at, std::string_view event) {
   WhenBegun([this, at, event = std::string(event)] {
+    WriteReadings();
     // What the game did before its start, a replay does at it.
     const Cycles since = std::max(at, startTickCycles_) - startTickCycles_;
     Write("# event " + EventLine(since / kCyclesPerTick, event));
   });
 }
 
-void ScriptRecorder::Action(Cycles at, const std::string& command, bool whileDrawing) {
-  WhenBegun([this, at, command, whileDrawing] {
-    if (at > last_) {
-      Write("wait " + Seconds(at - last_));
-      last_ = at;
+void ScriptRecorder::Action(Cycles at, const std::string& command) {
+  WhenBegun([this, at, command, look = looks_] {
+    WriteReadings();
+    if (look != lookWritten_) {
+      Write("look " + std::to_string(look) + " " + std::to_string(at - lastReading_));
+      lookWritten_ = look;
     }
-    Write(command + (whileDrawing ? "  # while drawing" : ""));
+    Write(command);
   });
 }
 
@@ -88,6 +108,13 @@ void ScriptRecorder::WhenBegun(std::function<void()> record) {
   } else {
     held_.push_back(std::move(record));
   }
+}
+
+void ScriptRecorder::WriteReadings() {
+  if (readings_.empty()) return;
+  Write("time" + readings_);
+  readings_.clear();
+  readingsInLine_ = 0;
 }
 
 void ScriptRecorder::Write(const std::string& line) {

@@ -22,8 +22,60 @@ SimPlatform::SimPlatform(Script script)
   mouse_.present = script_.settings.mouse;
 }
 
+Cycles SimPlatform::Now() {
+  if (ByReadings() && readingsGiven_ < script_.readings.size()) {
+    now_ = std::max(now_, start_ + script_.readings[readingsGiven_++]);
+    looks_ = 0;
+  }
+  return now_;
+}
+
+bool SimPlatform::Look() {
+  ++looks_;
+  bool performed = false;
+  // An action is due once the game has made its readings and looks; one whose point the game
+  // passed by (a script not made by this game) comes at the next look.
+  while (next_ < script_.actions.size()) {
+    const Action& action = script_.actions[next_];
+    if (action.readings > readingsGiven_ ||
+        (action.readings == readingsGiven_ && action.look > looks_)) {
+      break;
+    }
+    // The game's clock as it woke to the input, for what it prints before it reads it again.
+    now_ = std::max(now_, start_ + action.at);
+    Perform(action);
+    ++next_;
+    performed = true;
+  }
+  return performed;
+}
+
+void SimPlatform::PumpEvents() {
+  if (ByReadings()) Look();
+}
+
+MouseState SimPlatform::Mouse() {
+  if (ByReadings()) Look();
+  return mouse_;
+}
+
 void SimPlatform::WaitForEvent(Cycles deadline) {
-  if (next_ < script_.actions.size()) {
+  if (ByReadings()) {
+    if (Look()) return;
+    if (deadline == kNoDeadline && next_ < script_.actions.size()) {
+      // A game that waits for input gets the next; in a recording of this game it was due
+      // here already.
+      const Action& action = script_.actions[next_];
+      readingsGiven_ = std::max(readingsGiven_, std::min(action.readings, script_.readings.size()));
+      if (readingsGiven_ > 0) now_ = std::max(now_, start_ + script_.readings[readingsGiven_ - 1]);
+      looks_ = std::max(looks_, action.look - 1);
+      Look();
+      return;
+    }
+    // The next reading says when the wait ended.
+    if (readingsGiven_ < script_.readings.size() && deadline != kNoDeadline) return;
+    if (next_ < script_.actions.size()) return;  // they come at the next looks
+  } else if (next_ < script_.actions.size()) {
     const Cycles due = start_ + script_.actions[next_].at;
     if (due <= deadline) {
       now_ = std::max(now_, due);

@@ -27,19 +27,23 @@ struct EventRow {
   std::string event;
 };
 
+// A script of format 1 moves the clock only in waits, to the next action or the deadline. One of
+// format 2 gives the game its recorded readings of the clock one by one, and each action at its
+// look for input (a wait, a pump or a look at the mouse) after its readings; once they are all
+// given, the clock moves in waits as in format 1.
 class SimPlatform final : public Platform {
  public:
   explicit SimPlatform(Script script);
 
   void Connect(InputSink& sink) override { sink_ = &sink; }
-  Cycles Now() override { return now_; }
+  Cycles Now() override;
   void WaitForEvent(Cycles deadline) override;
-  void PumpEvents() override {}
+  void PumpEvents() override;
   bool IsVgaDisplay() override { return script_.settings.display; }
   void ShowDisplay(const Display& display) override { display_ = &display; }
   void PlayTone(const Tone& tone) override;
   void StopTones(Cycles at) override;
-  MouseState Mouse() override { return mouse_; }
+  MouseState Mouse() override;
   void SetPointerVisible(bool visible) override;
   void ConfinePointer(PointerBounds bounds) override;
   void ModeSelected(int mode) override;
@@ -62,6 +66,9 @@ class SimPlatform final : public Platform {
   Cycles StartTickCycles() const { return startTick_ * kCyclesPerTick; }
 
  private:
+  // Format 2: one more look for input; performs the actions due at it, and says whether any.
+  bool Look();
+  bool ByReadings() const { return script_.format >= 2; }
   void Perform(const Action& action);
   void Log(std::string event);
   void MovePointer(int x, int y);
@@ -72,6 +79,8 @@ class SimPlatform final : public Platform {
   Cycles start_, now_;
   std::int64_t startTick_;
   std::size_t next_ = 0;  // the next action to perform
+  std::size_t readingsGiven_ = 0;
+  int looks_ = 0;  // since the last reading given
   MouseState mouse_;
   PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
   bool pointerVisible_ = false;

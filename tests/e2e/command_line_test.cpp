@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sim/script.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/read_only_folder.h"
 
@@ -108,7 +109,9 @@ TEST(CommandLine, ARecordingNeverReplacesAFileUnlessForced) {
   EXPECT_EQ(forced.output, "Nur für VGA-Grafik-Karte\n");
   EXPECT_EQ(forced.errors, "");
   const std::string recording = Contents(old);
-  EXPECT_TRUE(recording.starts_with("# BUNTER KNOBEL, a session as it was played")) << recording;
+  EXPECT_TRUE(recording.starts_with("format " + std::to_string(platform::sim::kNewestFormat) +
+                                    "\n# BUNTER KNOBEL, a session as it was played"))
+      << recording;
   for (std::string_view line :
        {"\nclock ", "\ndisplay none\n", "\nmouse none\n", "\naudio present\n",
         "\tprint 1 1 Nur für VGA-Grafik-Karte\n", "\tend\n"})

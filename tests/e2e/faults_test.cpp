@@ -3,13 +3,16 @@
 // normal end, with status 0 and its terminal as it found it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <signal.h>
 
 #include "services/cp437_text.h"
 #include "tests/e2e/game_session.h"
+#include "tests/e2e/sound_server.h"
 #include "tools/tone_analysis.h"
 
 namespace e2e {
@@ -22,8 +25,16 @@ std::string PictureIs(GameSession& game, const char* golden) {
   return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); });
 }
 
+// The one line that names a sound device that did not open, with SDL's reason.
+bool NamesNoSound(const std::string& output) {
+  return output.starts_with("bunter-knobel: no sound: ") &&
+         output.ends_with("; the sound device is tried again later\n") &&
+         std::count(output.begin(), output.end(), '\n') == 1;
+}
+
 // A round's opening and first row, which ends at once in the next row's field 1 on Escape.
-void PlayARowAndEnd(GameSession& game) {
+// `soundNamed`: the program said once that it has no sound, and nothing else.
+void PlayARowAndEnd(GameSession& game, bool soundNamed = false) {
   ASSERT_TRUE(game.PointerAway());
   ASSERT_EQ(PictureIs(game, "menu/menu.png"), "");
   ASSERT_TRUE(game.Keys("F2"));
@@ -41,12 +52,17 @@ void PlayARowAndEnd(GameSession& game) {
             "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
-  EXPECT_EQ(game.Output(), "");
+  if (soundNamed) {
+    EXPECT_TRUE(NamesNoSound(game.Output())) << game.Output();
+  } else {
+    EXPECT_EQ(game.Output(), "");
+  }
 }
 
 struct SoundCase {
   const char* name;
   const char* driver;
+  bool named;  // the program says that it has no sound
   friend void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -54,12 +70,12 @@ class NoSound : public WindowTest, public testing::WithParamInterface<SoundCase>
 
 TEST_P(NoSound, TheRoundLooksAndEndsTheSame) {
   GameSession game({.environment = {{"SDL_AUDIODRIVER", GetParam().driver}}, .launcher = {}});
-  PlayARowAndEnd(game);
+  PlayARowAndEnd(game, GetParam().named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, NoSound,
-                         testing::Values(SoundCase{"NoSoundSystem", "no-such-driver"},
-                                         SoundCase{"DeviceThatPlaysNowhere", "dummy"}),
+                         testing::Values(SoundCase{"NoSoundSystem", "no-such-driver", true},
+                                         SoundCase{"DeviceThatPlaysNowhere", "dummy", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using SoundDeviceLost = WindowTest;
@@ -76,6 +92,68 @@ TEST_F(SoundDeviceLost, TheRoundGoesOnAndEndsTheSame) {
        .terminal = false});
   PlayARowAndEnd(game);
   EXPECT_EQ(std::filesystem::file_size(audio), 16384u) << "the limit was never reached";
+}
+
+using SoundServerBack = WindowTest;
+
+// The sound server is not there at the first tone, as while it restarts, and is there at the
+// next one, a round later: the failure is named once, and the next tone sounds through it.
+TEST_F(SoundServerBack, TheNextToneAfterASilenceSoundsAgain) {
+  if (!SoundServerInstalled(SoundServerKind::PulseAudio)) GTEST_SKIP() << "no PulseAudio";
+  TemporaryDirectory files;
+  const std::filesystem::path socket = files.Path() / "native";
+  std::ofstream(files.Path() / "client.conf") << "autospawn = no\n";
+  GameSession game({.environment = {{"SDL_AUDIODRIVER", "pulseaudio"},
+                                    {"PULSE_SERVER", "unix:" + socket.string()},
+                                    {"PULSE_CLIENTCONFIG", (files.Path() / "client.conf").string()},
+                                    {"XDG_RUNTIME_DIR", files.Path().string()}},
+                    .launcher = {}});
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(PictureIs(game, "menu/menu.png"), "");
+  // The round's opening tones (F2's 100 Hz, then 300, 110, 120, 130 and 140 Hz) find no server,
+  // and the opening ends with the prompt for field 1.
+  const Placement at = game.OpeningPlacement();
+  auto awaitPrompt = [&] {
+    return game.Await(
+        [&](const XwdImage& s) {
+          return TextProblem(s, at, 25, 5, services::Cp437("Welche Farbe für Feld 1 ?"), kWhite,
+                             kPaper);
+        },
+        20s);
+  };
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(awaitPrompt(), "");
+  ASSERT_EQ(game.Await([&](const XwdImage&) {
+    return NamesNoSound(game.Output()) ? "" : "no word of the sound: " + game.Output();
+  }),
+            "");
+  SoundServer server(SoundServerKind::PulseAudio);
+  const std::string address = *server.Environment().at("PULSE_SERVER");
+  std::filesystem::create_symlink(address.substr(std::string_view("unix:").size()), socket);
+  server.Record(game.Audio());
+  // F10's reveal and its pause of 3 s outlast the back-off after the last failure (at most 2 s,
+  // after the first at 1 s); the next round's opening tones all sound through the server.
+  ASSERT_TRUE(game.Keys("F10"));
+  // The reveal and its pause take seconds, under a sanitizer many more.
+  ASSERT_EQ(
+      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
+                 30s),
+      "");
+  ASSERT_TRUE(game.Keys("F2"));
+  ASSERT_EQ(awaitPrompt(), "");
+  const double opening[] = {100, 300, 110, 120, 130, 140};
+  std::vector<double> heard;
+  for (const Clock::time_point end = Clock::now() + 5s;
+       Clock::now() < end && heard.size() < std::size(opening); std::this_thread::sleep_for(50ms)) {
+    heard.clear();
+    for (const tools::HeardRun& run : tools::HeardRuns(game.Audio().Samples()))
+      for (const tools::HeardTone& tone : run.tones) heard.push_back(tone.hertz);
+  }
+  ASSERT_EQ(heard.size(), std::size(opening));
+  for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], opening[i], 1) << i;
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  EXPECT_TRUE(NamesNoSound(game.Output())) << game.Output();
 }
 
 enum class Situation { Menu, Pause, Tone, Entry };

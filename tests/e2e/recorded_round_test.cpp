@@ -1,14 +1,11 @@
 // A session of the real program played by real X input and recorded with --record, replayed by
-// the headless runner: the replay gives the session's code, its tones at the same ticks, its
-// printed texts in the same order and ticks, and its picture where the session ended is the
-// window's last picture.
+// the headless runner: the replay gives the session's code, its tones and printed texts at the
+// same ticks, and its picture where the session ended is the window's last picture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script_recorder.h"
@@ -27,36 +24,6 @@ constexpr int CountsRow(int row) {
   return (18 + 40 * (row - 1) + 16) / 16 + 1;
 }
 
-// The rows of an events table, without its header: tick and happening.
-std::vector<std::pair<long long, std::string>> Rows(const std::string& table) {
-  std::vector<std::pair<long long, std::string>> rows;
-  std::istringstream lines(table);
-  std::string line;
-  std::getline(lines, line);
-  while (std::getline(lines, line)) {
-    const std::size_t tab = line.find('\t');
-    rows.emplace_back(std::stoll(line.substr(0, tab)), line.substr(tab + 1));
-  }
-  return rows;
-}
-
-// The session's rows against the replay's, as the same happenings in the same order. The session
-// stamps each with the clock when it happened, the replay with the time of the game's last wait:
-// where the drawing since then went past a tick's end, the session's tick is one later (a tone
-// asked for then starts on the tick after). Gives how many rows were later.
-int LaterRows(const std::string& replayTable, const std::string& sessionTable, const char* what) {
-  const auto replay = Rows(replayTable), session = Rows(sessionTable);
-  EXPECT_EQ(replay.size(), session.size()) << what << "s";
-  int later = 0;
-  for (std::size_t i = 0; i < std::min(replay.size(), session.size()); ++i) {
-    EXPECT_EQ(replay[i].second, session[i].second) << what << " " << i;
-    const long long lag = session[i].first - replay[i].first;
-    EXPECT_TRUE(lag == 0 || lag == 1) << what << " " << i << ": " << session[i].second;
-    later += lag != 0;
-  }
-  return later;
-}
-
 int Count(const std::string& text, std::string_view what) {
   int count = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -67,13 +34,6 @@ int Count(const std::string& text, std::string_view what) {
 using RecordedSession = WindowTest;
 
 TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
-#if defined(__SANITIZE_THREAD__)
-  // The replay's time stands still while the game draws, the session's does not: it is exact
-  // while drawing between two waits stays within a tick. Under ThreadSanitizer drawing the
-  // board takes two ticks, the game's later deadlines move with them, and the replay's ticks and
-  // polling turns differ.
-  GTEST_SKIP() << "drawing takes ticks under ThreadSanitizer";
-#endif
   // The runner is built beside the program.
   const fs::path sim = fs::path(ProgramUnderTest()).parent_path() / "knobel-sim";
   TemporaryDirectory files;
@@ -164,24 +124,22 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
                 (std::string(sim) + " --out " + out.string() + " " + replayFile.string()).c_str()),
             0);
 
+  // Every text and every tone at the session's tick, in every build, however long the drawing
+  // between two looks for input took.
   const std::string events = Contents(out / "events.tsv");
-  const std::string sessionEvents = platform::sim::NotedEvents(recording);
-  const int later = LaterRows(events, sessionEvents, "event");
+  EXPECT_EQ(events, platform::sim::NotedEvents(recording));
   const std::string tones = Contents(out / "tones.tsv");
-  const int tonesLater = LaterRows(tones, platform::sim::NotedTones(recording), "tone");
+  EXPECT_EQ(tones, platform::sim::NotedTones(recording));
   // Nine rows of one hit each, row 1's hits, and the second round's hit.
   EXPECT_GE(Count(tones, "\t200.031\t"), 10);
   EXPECT_EQ(Count(events, "\tend\n"), 1);
   const auto picture = platform::sim::ReadIndexedPng((out / "last.png").string());
   ASSERT_TRUE(picture);
   EXPECT_EQ(PictureProblem(*last, at, *picture), "");
-  // How the session's input came: for the record of how exact a replay is.
-  std::printf(
-      "recorded: %d keys, %d moves, %d presses, %d of them while drawing; %d events, %d a tick "
-      "later in the session; %d tones, %d a tick later\n",
-      Count(recording, "\nkey "), Count(recording, "\nmove "), Count(recording, "\ndown"),
-      Count(recording, "# while drawing"), Count(sessionEvents, "\n") - 1, later,
-      Count(tones, "\n") - 1, tonesLater);
+  // How big a recording is, for the record.
+  std::printf("recorded: %zu bytes, %d lines of readings, %d keys, %d moves, %d presses\n",
+              recording.size(), Count(recording, "\ntime "), Count(recording, "\nkey "),
+              Count(recording, "\nmove "), Count(recording, "\ndown"));
 }
 
 }  // namespace

@@ -28,15 +28,18 @@
 namespace e2e {
 namespace {
 
-// Every core busy, four of them copying 64 MB buffers over and over, and one more process
-// writing to the disk with fsync: a desktop at work. Each is a child of its own, ended by its id.
+// Every core busy with a loop, four more processes copying 64 MB buffers over and over, and two
+// writing to the disk with fsync: a desktop at work, and more. Each is a child of its own, ended
+// by its id.
 class MachineLoad {
  public:
   MachineLoad() {
     const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    const std::string file = (directory_.Path() / "written").string();
-    for (long i = 0; i < cores; ++i) Start(i < 4 ? CopyMemory : Spin, nullptr);
-    Start(WriteToDisk, file.c_str());
+    for (long i = 0; i < cores; ++i) Start(Spin, nullptr);
+    for (int i = 0; i < 4; ++i) Start(CopyMemory, nullptr);
+    const std::string files[] = {(directory_.Path() / "written1").string(),
+                                 (directory_.Path() / "written2").string()};
+    for (const std::string& file : files) Start(WriteToDisk, file.c_str());
   }
   ~MachineLoad() {
     for (pid_t pid : pids_) kill(pid, SIGKILL);

@@ -25,6 +25,9 @@ namespace {
 // Each case runs in a child of its own, whose stderr the death test reads; the child ends with
 // _Exit, so that no leak check at the exit writes there as well.
 constexpr auto kQuiet = "^$";
+// The program's own one line where no device opens, with SDL's reason.
+constexpr auto kNoSound =
+    "^bunter-knobel: no sound: [^\n]+; the sound device is tried again later\n$";
 
 void PlayATone() {
   CycleClock clock;
@@ -35,7 +38,8 @@ void PlayATone() {
 struct QuietCase {
   const char* name;
   std::vector<std::pair<const char*, const char*>> environment;  // no value: removed
-  bool window;  // a window is opened, else a tone is played
+  bool window;                  // a window is opened, else a tone is played
+  const char* errors = kQuiet;  // what stderr holds: none of the libraries' words
 };
 
 class Quiet : public testing::TestWithParam<QuietCase> {};
@@ -54,15 +58,17 @@ TEST_P(Quiet, LibrariesThatFindNoDeviceOrWarnWriteNothing) {
         PlayATone();
         std::_Exit(0);
       },
-      testing::ExitedWithCode(0), kQuiet);
+      testing::ExitedWithCode(0), GetParam().errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     QuietLibraries, Quiet,
     testing::Values(
         // ALSA, looking for a card that is not there.
-        QuietCase{
-            "NoSoundCard", {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-device"}}, false},
+        QuietCase{"NoSoundCard",
+                  {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-device"}},
+                  false,
+                  kNoSound},
         // SDL's warning that sound goes into a file.
         QuietCase{"SoundIntoAFile",
                   {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}},
@@ -122,7 +128,23 @@ TEST(QuietLibraries, AnotherThreadsMessageDuringADeviceOpenReachesStandardError)
         other.join();
         std::_Exit(0);
       },
-      testing::ExitedWithCode(0), "^a message from another thread\n$");
+      testing::ExitedWithCode(0),
+      "^a message from another thread\nbunter-knobel: no sound: [^\n]+; the sound device is tried "
+      "again later\n$");
+}
+
+// KNOBEL_DEBUG=1 lets SDL's log through, its warning of the file-writing driver for one, and the
+// libraries' own words.
+TEST(QuietLibraries, KnobelDebugLetsTheirLogThrough) {
+  EXPECT_EXIT(
+      {
+        setenv("KNOBEL_DEBUG", "1", 1);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        PlayATone();
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "You are using the SDL disk i/o audio driver");
 }
 
 }  // namespace

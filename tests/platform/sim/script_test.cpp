@@ -110,6 +110,22 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
       {"key 27:", 1},
       {":1", 1},
       {"key 1:2:3", 1},
+      {"format 0", 1},
+      {"format x", 1},
+      {"format 1 1", 1},
+      {"format", 1},
+      {"clock 5\nformat 1", 2},
+      {"format 1\nformat 1", 2},
+      {"time 5", 1},
+      {"look 1 0", 1},
+      {"format 2\nwait 1", 2},
+      {"format 2\nclick 1 2", 2},
+      {"format 2\ntime", 2},
+      {"format 2\ntime 5 -1", 2},
+      {"format 2\ntime 1.5", 2},
+      {"format 2\nlook 0 0", 2},
+      {"format 2\nlook 1", 2},
+      {"format 2\nlook 1 -3", 2},
   };
   for (const Case& c : cases) {
     try {
@@ -118,6 +134,62 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.line, c.line) << c.text;
       EXPECT_TRUE(std::string(e.what()).starts_with("line " + std::to_string(c.line) + ": "));
+    }
+  }
+}
+
+// Format 2 gives the clock's readings, each in cycles after the one before, and places each action
+// after the readings before it, at the look for input and the time its look line names (the
+// first look, at the last reading, without one).
+TEST(Script, Format2PlacesActionsAmongTheClocksReadings) {
+  const auto script = ParseScript(
+      "format 2\n"
+      "key F2\n"
+      "time 10 0 5\n"
+      "key 1\n"
+      "look 3 7\n"
+      "key 2\n"
+      "move 4 5\n"
+      "time 100\n"
+      "time 1\n"
+      "down\n");
+  EXPECT_EQ(script.format, 2);
+  EXPECT_EQ(script.readings, (std::vector<platform::Cycles>{10, 10, 15, 115, 116}));
+  const struct {
+    Kind kind;
+    std::size_t readings;
+    int look;
+    platform::Cycles at;
+  } expected[] = {{Kind::Key, 0, 1, 0},
+                  {Kind::Key, 3, 1, 15},
+                  {Kind::Key, 3, 3, 22},
+                  {Kind::Move, 3, 3, 22},
+                  {Kind::Down, 5, 1, 116}};
+  ASSERT_EQ(script.actions.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(script.actions[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(script.actions[i].readings, expected[i].readings) << i;
+    EXPECT_EQ(script.actions[i].look, expected[i].look) << i;
+    EXPECT_EQ(script.actions[i].at, expected[i].at) << i;
+  }
+  EXPECT_EQ(script.length, 116);
+}
+
+// A script without a format line is of the first format; a version this runner does not know is
+// refused by its number, whatever follows it.
+TEST(Script, TheFirstLineMayNameTheFormatAndAnUnknownOneIsRefused) {
+  EXPECT_EQ(ParseScript("key F2\n").format, 1);
+  EXPECT_EQ(ParseScript("# a comment first\n\nformat 1\nkey F2\n").format, 1);
+  for (const std::string& unknown :
+       {std::to_string(platform::sim::kNewestFormat + 1), std::string("100")}) {
+    try {
+      ParseScript("format " + unknown + "\nsome command of that format\n");
+      ADD_FAILURE() << "accepted format " << unknown;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line, 1);
+      EXPECT_EQ(std::string(e.what()), "line 1: unknown format " + unknown +
+                                           ": this knobel-sim replays formats 1 to " +
+                                           std::to_string(platform::sim::kNewestFormat));
     }
   }
 }

@@ -120,4 +120,36 @@ TEST_F(SimPlatformTest, EventsCountWholeTicksFromTheRunsStartTick) {
   EXPECT_EQ(e[3].event, "error 5 round/board.cpp:12");
 }
 
+// Format 2: the clock gives the script's readings one by one whatever the waits ask, and each
+// action comes at its look for input (a wait, a pump or a look at the mouse) with the clock at
+// its arrival; after the last reading the clock moves in waits again.
+TEST_F(SimPlatformTest, Format2GivesTheReadingsAndEachActionAtItsLook) {
+  Start("format 2\nclock 3600\ntime 10 20\nlook 2 5\nkey a\nlook 3 6\nmove 7 8\ntime 10\n");
+  const platform::Cycles clock = 3600 * kCyclesPerSecond;
+  EXPECT_EQ(start, clock + 10);                 // the first reading
+  sim->WaitForEvent(start + kCyclesPerSecond);  // look 1: nothing due, and time stands
+  EXPECT_EQ(input.keys, "");
+  EXPECT_EQ(sim->Now(), clock + 30);
+  sim->PumpEvents();  // look 1 after the second reading
+  EXPECT_EQ(input.keys, "");
+  sim->PumpEvents();  // look 2
+  EXPECT_EQ(input.keys, "a");
+  EXPECT_EQ(sim->Mouse().x, 7);  // look 3
+  EXPECT_EQ(sim->Now(), clock + 40);
+  // The readings given, the clock moves in waits again, and waiting for input ends the run.
+  sim->WaitForEvent(clock + kCyclesPerSecond);
+  EXPECT_EQ(sim->Now(), clock + kCyclesPerSecond);
+  EXPECT_THROW(sim->WaitForEvent(kNoDeadline), ScriptFinished);
+}
+
+// A game that waits for input the script places after readings it never makes (a script not
+// made by this game) gets that input at once, and the run ends where no input is left.
+TEST_F(SimPlatformTest, Format2GivesInputPlacedAfterReadingsNeverMadeToAGameThatWaitsForIt) {
+  Start("format 2\ntime 0 5 5\nkey b\ntime 5\n");
+  sim->WaitForEvent(kNoDeadline);
+  EXPECT_EQ(input.keys, "b");
+  EXPECT_EQ(sim->Now(), start + 15);
+  EXPECT_THROW(sim->WaitForEvent(kNoDeadline), ScriptFinished);
+}
+
 }  // namespace
