@@ -148,31 +148,6 @@ test('without a canvas the page shows the start-up message as text', async () =>
   await page.close();
 });
 
-test('once its files are kept, the page reloads and plays offline', async () => {
-  const page = await session.browser.newPage();
-  await page.setViewport({width: 1400, height: 1100});
-  await page.goto(`${session.origin}/`);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    const cache = await caches.open('bunter-knobel');
-    while ((await cache.keys()).length < 18) await new Promise((wait) => setTimeout(wait, 50));
-  });
-  await expectPicture(page, 'menu/menu.png');
-  const golden = await page.evaluate(async () =>
-    Array.from(new Uint8Array(await (await fetch('/golden/menu/menu.png')).arrayBuffer())));
-  session.server.offline = true;
-  try {
-    await page.reload();
-    // The golden comes from the page's memory now: nothing answers on the network.
-    const url = await page.evaluate((bytes) =>
-      URL.createObjectURL(new Blob([new Uint8Array(bytes)], {type: 'image/png'})), golden);
-    await expectPicture(page, 'menu/menu.png', 6, url);
-  } finally {
-    session.server.offline = false;
-  }
-  await page.close();
-});
-
 // The worklet's output against the runner's tones, from the tone `from` on (the first of a run of
 // sound): each run's start (from the first compared) and length within one render block, and
 // every sample that of the square wave of its tone's divider. Tones that start where the one

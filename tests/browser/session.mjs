@@ -14,6 +14,7 @@ import {servePage} from './page_server.mjs';
 export const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
 export const kFailures = path.join(kPage, 'test-failures');
+export const kGolden = path.join(kSource, 'tests/golden/scenarios');
 // The middles of the palette's first four pegs, in picture pixels.
 export const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
 
@@ -21,7 +22,7 @@ export const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
 export const session = {browser: null, server: null, origin: ''};
 
 before(async () => {
-  session.server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
+  session.server = await servePage(kPage, kGolden);
   session.origin = session.server.origin;
   session.browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -53,8 +54,9 @@ export async function open(query = '', viewport = {width: 1400, height: 1100}, s
   return page;
 }
 
-// The canvas against a golden picture: the number of differing pixels.
-export async function pixelsOff(page, url) {
+// The canvas against a golden picture: the number of differing pixels. The golden comes from
+// the disk, so that a page offline is compared too.
+export async function pixelsOff(page, golden) {
   return page.evaluate(async (url) => {
     const image = await createImageBitmap(await (await fetch(url)).blob(),
         {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
@@ -67,15 +69,14 @@ export async function pixelsOff(page, url) {
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
     }
     return off;
-  }, url);
+  }, `data:image/png;base64,${fs.readFileSync(path.join(kGolden, golden)).toString('base64')}`);
 }
 
-// The game runs in real time: its picture is awaited, up to `seconds`; the golden is read from
-// the page server, or from `url` where given.
-export async function expectPicture(page, golden, seconds = 6, url = `/golden/${golden}`) {
+// The game runs in real time: its picture is awaited, up to `seconds`.
+export async function expectPicture(page, golden, seconds = 6) {
   const until = Date.now() + seconds * 1000;
   let off;
-  while ((off = await pixelsOff(page, url)) !== 0 && Date.now() < until) {
+  while ((off = await pixelsOff(page, golden)) !== 0 && Date.now() < until) {
     await new Promise((wait) => setTimeout(wait, 100));
   }
   if (off !== 0) {
