@@ -1,8 +1,25 @@
 # The two commands of the quick start, and a few more for developers.
-BUILD ?= build
-SANITIZE ?=
 JOBS ?= $(shell nproc)
-CONFIGURE = cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
+# The build, as a preset of CMakePresets.json: native, asan (the address and undefined-behaviour
+# sanitizers), tsan (the thread sanitizer) or fuzz (the fuzz targets). SANITIZE=address,undefined
+# or SANITIZE=thread names its preset too. Each preset has its build tree, which BUILD names.
+SANITIZE ?=
+PRESET_ = native
+PRESET_address,undefined = asan
+PRESET_thread = tsan
+PRESET ?= $(PRESET_$(SANITIZE))
+BUILD_native = build
+BUILD_asan = build-asan
+BUILD_tsan = build-tsan
+BUILD_fuzz = build-fuzz
+BUILD ?= $(BUILD_$(PRESET))
+ifeq ($(PRESET),)
+  $(error make: SANITIZE=$(SANITIZE) has no preset; use address,undefined or thread)
+endif
+ifneq ($(BUILD),$(BUILD_$(PRESET)))
+  $(error make: the preset $(PRESET) builds in $(BUILD_$(PRESET)), not in $(BUILD))
+endif
+CONFIGURE = cmake --preset $(PRESET)
 
 .PHONY: run test golden lint package bench build deps clean web serve-web
 
@@ -11,13 +28,13 @@ CONFIGURE = cmake -S . -B $(BUILD) -DKNOBEL_SANITIZE=$(SANITIZE)
 run:
 	scripts/install-deps run
 	$(CONFIGURE) $$([ -f $(BUILD)/CMakeCache.txt ] || echo -DBUILD_TESTING=OFF)
-	cmake --build $(BUILD) -j $(JOBS) --target bunter-knobel
+	cmake --build --preset $(PRESET) -j $(JOBS) --target bunter-knobel
 	$(BUILD)/bunter-knobel
 
 # Every test once; only a failed end-to-end test (a real window on an X server, whose timing
 # on a loaded machine is not the program's) runs once more, and the end names every retry.
 test: build
-	scripts/run-tests $(BUILD) $(JOBS)
+	scripts/run-tests $(PRESET) $(BUILD) $(JOBS)
 
 # Rewrites the golden pictures and logs that differ from the current program. Only their owners,
 # the tests labelled golden, run, so no other test reads a file while it is written. The end
@@ -42,12 +59,12 @@ bench:
 
 # The Debian package of the game, built by CPack: $(BUILD)/bunter-knobel_*.deb.
 package: build
-	cmake --build $(BUILD) --target package
+	cmake --build --preset $(PRESET) --target package
 
-# Everything, tests included.
+# Everything the preset builds, tests included.
 build: deps
 	$(CONFIGURE) -DBUILD_TESTING=ON
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 # The game as a static web page in build-web/, built by the web preset: index.html and the
 # files beside it, ready for any static host.

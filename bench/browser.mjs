@@ -16,16 +16,25 @@ const verdict = (met) => (met ? 'yes' : 'NO');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 
-// Download size: the program's two files as a static host sends them, gzipped.
-const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(kPage, file)), {level: 9}).length;
-const wasm = gzipped('knobel.wasm');
-const js = gzipped('knobel.js');
-const rest = ['knobel-tones.wasm', 'tone_worklet.js', 'page.js', 'page.css', 'index.html']
-    .reduce((sum, file) => sum + gzipped(file), 0);
+// Download size: the files as a static host sends them, gzipped (the icons as they are, which
+// gzip does not shrink): the program's two, and the whole set that the offline copy keeps, as
+// the service worker lists it, with the worker itself.
+const sent = (file) => {
+  const data = fs.readFileSync(path.join(kPage, file));
+  return file.endsWith('.png') ? data.length : zlib.gzipSync(data, {level: 9}).length;
+};
+const wasm = sent('knobel.wasm');
+const js = sent('knobel.js');
+const set = fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
+    .match(/const kFiles = '([^']*)'/)[1].split(' ');
+const whole = [...set, 'service_worker.js'].reduce((sum, file) => sum + sent(file), 0);
+const icons = set.filter((file) => file.endsWith('.png')).reduce((sum, file) => sum + sent(file), 0);
 row('browser: .wasm + .js gzipped', `${((wasm + js) / 1000).toFixed(1)} KB`, '≤ 80 KB', '—', '—',
     verdict(wasm + js <= 80000),
-    `wasm ${(wasm / 1000).toFixed(1)} KB, js ${(js / 1000).toFixed(1)} KB; the page's other files ` +
-    `${(rest / 1000).toFixed(1)} KB`);
+    `wasm ${(wasm / 1000).toFixed(1)} KB, js ${(js / 1000).toFixed(1)} KB`);
+row('browser: all the page\'s files gzipped', `${(whole / 1000).toFixed(1)} KB`, '—', '—', '—', '—',
+    `${set.length + 1} files, the offline copy's set and its worker; icons ` +
+    `${(icons / 1000).toFixed(1)} KB of it`);
 
 const server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
 const browser = await puppeteer.launch({

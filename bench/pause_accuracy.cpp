@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 #include "platform/sdl/sdl_platform.h"
 #include "services/screen.h"
 #include "services/system.h"
@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
   const double longest = double(ticks) * kTickSeconds + kAllowedLateness;
 
   platform::sdl::SdlPlatform sdl;
-  const services::Attachment probe(sdl);
-  const bool window = services::IsVgaDisplay() == -1;
   const bench::FreshGame game(sdl);
+  const bool window = services::IsVgaDisplay() == -1;
 
   std::mt19937 random(12345);
   std::uniform_real_distribution<double> phase(0, kTickSeconds);

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
 #include "bench/bare_platform.h"
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 #include "bench/lost_hard_game.h"
-#include "mouse/mouse.h"
 #include "platform/sim/script.h"
 #include "round/board.h"
 #include "round/secret_code.h"
@@ -49,10 +49,14 @@ void MenuFromNothing(benchmark::State& state) {
 // logo, pieces and texts, with the opening's 17 pauses and 5 tones taking no time.
 void BoardFromNothing(benchmark::State& state) {
   bench::BarePlatform platform;
-  const bench::FreshGame game(platform);
-  rounds::SecretCode = {3, 1, 5, 4, 2};
+  std::optional<bench::FreshGame> game;
   for (auto _ : state) {
-    mouse::ResetMouse();
+    // Each board is drawn in a run of its own, whose mouse kit holds no zones yet.
+    state.PauseTiming();
+    game.reset();
+    game.emplace(platform);
+    rounds::SecretCode = {3, 1, 5, 4, 2};
+    state.ResumeTiming();
     services::ClearScreen();
     try {
       rounds::BoardSetUp();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/game_setup.h"
+#include "bench/fresh_game.h"
 #include "common/endings.h"
 #include "platform/sdl/sdl_platform.h"
 #include "round/evaluation.h"
@@ -20,7 +20,7 @@
 #include "round/pieces.h"
 #include "round/secret_code.h"
 #include "services/system.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace {
 
@@ -62,32 +62,32 @@ int main(int argc, char** argv) {
   PlayWin();
 
   const std::vector<std::int16_t> samples = ReadSamples(argv[1]);
-  const std::vector<tools::HeardRun> runs = tools::HeardRuns(samples);
+  const std::vector<test_support::HeardRun> runs = test_support::HeardRuns(samples);
   // The five hits sound as one unbroken tone of 10 ticks.
-  const tools::ExpectedRuns expected = {{{200, 10}, {2000, 5}, {1000, 5}}};
+  const test_support::ExpectedRuns expected = {{{200, 10}, {2000, 5}, {1000, 5}}};
   double worstPitch = 0, worstLength = 0;
   std::size_t found = 0;
   std::string pitches;
-  for (const tools::HeardRun& run : runs) {
-    for (const tools::HeardTone& tone : run.tones) {
-      const double ms = double(tone.Samples()) / double(tools::kSamplesPerSecond) * 1e3;
+  for (const test_support::HeardRun& run : runs) {
+    for (const test_support::HeardTone& tone : run.tones) {
+      const double ms = double(tone.Samples()) / double(test_support::kSamplesPerSecond) * 1e3;
       std::fprintf(stderr, "tone %zu: samples %lld…%lld, %.3f Hz, %.3f ms, half-waves %lld…%lld\n",
                    found + 1, (long long)tone.first, (long long)tone.end, tone.hertz, ms,
                    (long long)tone.shortestHalf, (long long)tone.longestHalf);
       if (!pitches.empty()) pitches += ' ';
       pitches += std::to_string(int(std::lround(tone.hertz)));
       if (found < expected[0].size()) {
-        const tools::RequestedTone& want = expected[0][found];
-        const double wantHz = tools::SoundingHertz(want.hertz);
-        const double wantMs =
-            tools::SamplesOfTicks(want.ticks) / double(tools::kSamplesPerSecond) * 1e3;
+        const test_support::RequestedTone& want = expected[0][found];
+        const double wantHz = test_support::SoundingHertz(want.hertz);
+        const double wantMs = test_support::SamplesOfTicks(want.ticks) /
+                              double(test_support::kSamplesPerSecond) * 1e3;
         worstPitch = std::max(worstPitch, std::abs(tone.hertz - wantHz) / wantHz * 100);
         worstLength = std::max(worstLength, std::abs(ms - wantMs));
       }
       ++found;
     }
   }
-  const std::string problem = tools::ToneProblem(runs, expected);
+  const std::string problem = test_support::ToneProblem(runs, expected);
   if (!problem.empty()) std::fprintf(stderr, "win tones: %s\n", problem.c_str());
   const bool all = found == expected[0].size();
   const std::size_t gaps = runs.empty() ? 0 : runs.size() - 1 + runs.front().dropouts.size();

@@ -29,6 +29,7 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
   void ShowDisplay(const platform::Display& display) override { inner_.ShowDisplay(display); }
   void PlayTone(const platform::Tone& tone) override;
   void StopTones(platform::Cycles at) override;
+  platform::Cycles ToneLead() override { return inner_.ToneLead(); }
   platform::MouseState Mouse() override;
   void SetPointerVisible(bool visible) override;
   void ConfinePointer(platform::PointerBounds bounds) override { inner_.ConfinePointer(bounds); }

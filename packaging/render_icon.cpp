@@ -10,6 +10,7 @@
 #include "round/pieces.h"
 #include "services/screen_state.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 
 namespace {
 // A peg covers its corner and the 32 pixels right of and below it.
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::sim::SimPlatform platform(platform::sim::ParseScript(""));
-  const services::Attachment attachment(platform);
+  const shell::FreshRun run(platform);
   const std::vector<png_byte> rgba = PegIcon(size);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

@@ -33,9 +33,28 @@ inline constexpr KeyCode kBackspaceKey{8, 14};
 inline constexpr KeyCode kTabKey{9, 15};
 inline constexpr KeyCode kEnterKey{13, 28};
 inline constexpr KeyCode kSpaceKey{32, 57};
+// The cursor and editing keys of the extended keyboard: no character, a scan code each.
+inline constexpr KeyCode kUpKey{0, 72};
+inline constexpr KeyCode kDownKey{0, 80};
+inline constexpr KeyCode kLeftKey{0, 75};
+inline constexpr KeyCode kRightKey{0, 77};
+inline constexpr KeyCode kHomeKey{0, 71};
+inline constexpr KeyCode kEndKey{0, 79};
+inline constexpr KeyCode kPageUpKey{0, 73};
+inline constexpr KeyCode kPageDownKey{0, 81};
+inline constexpr KeyCode kInsertKey{0, 82};
+inline constexpr KeyCode kDeleteKey{0, 83};
 
 // F1…F12 alone; Shift, Ctrl and Alt give F1…F10 codes of their own (F11, F12 likewise).
 enum class Modifier { None, Shift, Ctrl, Alt };
+
+// The one modifier a key word shows when several are held: a PC ranks Alt above Ctrl above Shift.
+constexpr Modifier RankedModifier(bool shift, bool ctrl, bool alt) {
+  if (alt) return Modifier::Alt;
+  if (ctrl) return Modifier::Ctrl;
+  if (shift) return Modifier::Shift;
+  return Modifier::None;
+}
 constexpr KeyCode FunctionKey(int number, Modifier modifier = Modifier::None) {
   if (number <= 10) {
     constexpr std::uint8_t kFirst[] = {59, 84, 94, 104};

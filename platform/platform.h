@@ -46,6 +46,9 @@ struct Tone {
   friend constexpr bool operator==(const Tone&, const Tone&) = default;
 };
 
+// How far behind the clock the desktop's sound runs (one 5 ms block), the least of the backends.
+inline constexpr Cycles kToneLead = kCyclesPerSecond / 200;
+
 // Where the platform delivers input. Called only from within Platform calls on the program
 // thread, so the receiver needs no locking.
 class InputSink {
@@ -96,6 +99,9 @@ class Platform {
   // from `at` on and drops every tone that would sound later.
   virtual void PlayTone(const Tone& tone) = 0;
   virtual void StopTones(Cycles at) = 0;
+  // How far behind the clock the sound runs: a tone that starts up to this far in the past
+  // still sounds whole, and joins the one before it.
+  virtual Cycles ToneLead() { return kToneLead; }
 
   virtual MouseState Mouse() = 0;
   virtual void SetPointerVisible(bool visible) = 0;

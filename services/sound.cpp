@@ -31,14 +31,17 @@ void DropFinished(Cycles now) {
 
 // Where a tone asked for at `asked` starts, and whether the request waits for that start. It
 // follows the last queued tone without a gap. An output that has never sounded or has been
-// silent for a tick or longer starts it on the next clock tick. After a shorter silence it is
-// appended at once, as if it had been queued: a tone asked for as the one before ends (after a
-// pause of that tone's length) joins it exactly, however late the program is by the wall clock.
+// silent for a tick or longer starts it on the next clock tick. After a shorter silence it starts
+// at once; asked for within a device lead of the last tone's end, it starts at that end instead,
+// so that a tone asked for as the one before ends (after a pause of that tone's length) joins it
+// exactly when the program wakes a little late by the wall clock. A later one, a lead or more
+// after that end, would be moved into the past by more than the sound can still play.
 std::pair<Cycles, bool> NextToneStart(Cycles asked) {
   if (!toneEnds.empty()) return {toneEnds.back(), false};
   if (!silentSince || asked - *silentSince >= platform::kCyclesPerTick)
     return {(TickCount() + 1) * platform::kCyclesPerTick, true};
-  return {*silentSince, false};
+  if (asked - *silentSince <= ThePlatform().ToneLead()) return {*silentSince, false};
+  return {asked, false};
 }
 
 // `asked` is the clock when the request came, before the screen was brought up to date.

@@ -2,6 +2,7 @@
 #include "services/system.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "services/input.h"
@@ -33,14 +34,18 @@ void ReleaseDisplay() {
 }
 }  // namespace
 
-Attachment::Attachment(platform::Platform& platform) : previous_(current) {
+Attachment::Attachment(platform::Platform& platform) {
+  if (current) throw std::logic_error("the services are already attached to a platform");
   current = &platform;
-  servicesState = ServicesState{};
   platform.Connect(InputReceiver());
 }
 
 Attachment::~Attachment() {
-  current = previous_;
+  current = nullptr;
+}
+
+void ResetServices() {
+  servicesState = ServicesState{};
 }
 
 platform::Platform& ThePlatform() {

@@ -14,19 +14,20 @@ struct ProgramEnd {
   int exitStatus;
 };
 
-// The services run on `platform` for as long as this lives: every service state takes its start
-// value, and at the end the platform attached before (none at first) is attached again, with
-// the state as this run left it. So no pointer to `platform` outlives it.
+// The services run on `platform` for as long as this lives, one platform at a time: a second
+// attachment while one lives throws std::logic_error, so no pointer to `platform` outlives it.
+// It leaves the services' state as it finds it; a fresh run of the program (shell/fresh_run.h)
+// holds the one attachment and gives every part of the state its start value.
 class Attachment {
  public:
   explicit Attachment(platform::Platform& platform);
   ~Attachment();
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
-
- private:
-  platform::Platform* previous_;
 };
+
+// Every service's state as at program start.
+void ResetServices();
 
 // The display test: -1 (all bits set, true) for a 640×480 16-colour screen, 0 otherwise.
 std::int16_t IsVgaDisplay();

@@ -4,18 +4,15 @@
 #include <utility>
 
 #include "common/endings.h"
-#include "mouse/mouse.h"
-#include "round/round_state.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 
 namespace shell {
 
 int RunProgram(platform::Platform& platform, rounds::RoundReport report) {
-  const services::Attachment attachment(platform);
-  mouse::ResetMouse();
-  rounds::ResetRoundState();
+  const FreshRun run(platform);
   rounds::ReportFinishedRounds(std::move(report));
   try {
     StartUp();

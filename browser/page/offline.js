@@ -1,6 +1,26 @@
-// The offline copy: the service worker that keeps the page's files.
+// The page's offline copy: keeps it by the service worker, and offers a newer build once its copy
+// has come in; a reload starts from that copy.
 'use strict';
 
+const Offline = {
+  offer: document.getElementById('update'),
+
+  start() {
+    this.offer.addEventListener('click', () => location.reload());
+    navigator.serviceWorker.register('service_worker.js').then((registration) => {
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          // The first copy is this page's own build.
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) {
+            this.offer.hidden = false;
+          }
+        });
+      });
+    }).catch((error) => console.warn('no offline copy:', error));
+  },
+};
+
 if ('serviceWorker' in navigator && !kParams.has('no-offline')) {
-  navigator.serviceWorker.register('service_worker.js').catch(() => {});
+  Offline.start();
 }

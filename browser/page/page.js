@@ -12,10 +12,14 @@ const Knobel = {
 
   // Seconds since local midnight, as the PC's clock counts; ?clock=S sets them.
   startSeconds() {
+    const clock = kParams.get('clock');
     let seconds;
-    if (kParams.has('clock')) {
-      seconds = Number(kParams.get('clock'));
+    if (/^\d+(\.\d*)?$/.test(clock) && Number(clock) < 86400) {
+      seconds = Number(clock);
     } else {
+      if (clock !== null) {
+        console.warn(`?clock=${clock} is no time of day in seconds (0 to 86399); the clock's is used`);
+      }
       const now = new Date();
       seconds = now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
           now.getMilliseconds() / 1000 - performance.now() / 1000;

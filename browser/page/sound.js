@@ -18,6 +18,13 @@ Knobel.sound = {
   silentFrom: 0,
   suspendTimer: 0,
   recorded: [],
+  // The worklet's files come with the page's, so that the sound is of this page's build even
+  // where the offline copy has forgotten which build the page started from by the first tap.
+  files: Promise.all([['tone_worklet.js', 'blob'], ['knobel-tones.wasm', 'arrayBuffer']]
+    .map(([file, as]) => fetch(file).then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return response[as]();
+    }))),
 
   // From every key and tap: keydown, pointerdown, pointerup, touchend, mousedown, click.
   start() {
@@ -31,10 +38,8 @@ Knobel.sound = {
     this.volume = new GainNode(this.audio, {gain: this.muted ? 0 : 1});
     this.volume.connect(this.audio.destination);
     this.audio.addEventListener('statechange', () => this.release());
-    Promise.all([
-      this.audio.audioWorklet.addModule('tone_worklet.js'),
-      fetch('knobel-tones.wasm').then((r) => r.arrayBuffer()),
-    ]).then(([, wasm]) => {
+    this.files.then(([worklet, wasm]) => this.audio.audioWorklet
+      .addModule(URL.createObjectURL(worklet)).then(() => wasm)).then((wasm) => {
       this.node = new AudioWorkletNode(this.audio, 'knobel-tones', {
         numberOfInputs: 0,
         outputChannelCount: [1],

@@ -18,25 +18,17 @@ constexpr std::array<NamedKey, 16> kNamedKeys = {{
     {SDL_SCANCODE_TAB, kTabKey},
     {SDL_SCANCODE_BACKSPACE, kBackspaceKey},
     {SDL_SCANCODE_SPACE, kSpaceKey},
-    {SDL_SCANCODE_UP, {0, 72}},
-    {SDL_SCANCODE_DOWN, {0, 80}},
-    {SDL_SCANCODE_LEFT, {0, 75}},
-    {SDL_SCANCODE_RIGHT, {0, 77}},
-    {SDL_SCANCODE_HOME, {0, 71}},
-    {SDL_SCANCODE_END, {0, 79}},
-    {SDL_SCANCODE_PAGEUP, {0, 73}},
-    {SDL_SCANCODE_PAGEDOWN, {0, 81}},
-    {SDL_SCANCODE_INSERT, {0, 82}},
-    {SDL_SCANCODE_DELETE, {0, 83}},
+    {SDL_SCANCODE_UP, kUpKey},
+    {SDL_SCANCODE_DOWN, kDownKey},
+    {SDL_SCANCODE_LEFT, kLeftKey},
+    {SDL_SCANCODE_RIGHT, kRightKey},
+    {SDL_SCANCODE_HOME, kHomeKey},
+    {SDL_SCANCODE_END, kEndKey},
+    {SDL_SCANCODE_PAGEUP, kPageUpKey},
+    {SDL_SCANCODE_PAGEDOWN, kPageDownKey},
+    {SDL_SCANCODE_INSERT, kInsertKey},
+    {SDL_SCANCODE_DELETE, kDeleteKey},
 }};
-
-// A PC ranks Alt above Ctrl above Shift when several are held.
-Modifier ModifierOf(std::uint16_t mod) {
-  if (mod & KMOD_ALT) return Modifier::Alt;
-  if (mod & KMOD_CTRL) return Modifier::Ctrl;
-  if (mod & KMOD_SHIFT) return Modifier::Shift;
-  return Modifier::None;
-}
 
 // SDL counts both digit rows from 1 to 9 and puts 0 last.
 int DigitAt(int place) {
@@ -46,15 +38,16 @@ int DigitAt(int place) {
 }  // namespace
 
 std::optional<KeyCode> KeyCodeOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {
+  const Modifier modifier = RankedModifier(mod & KMOD_SHIFT, mod & KMOD_CTRL, mod & KMOD_ALT);
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
-    return FunctionKey(1 + scancode - SDL_SCANCODE_F1, ModifierOf(mod));
+    return FunctionKey(1 + scancode - SDL_SCANCODE_F1, modifier);
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
     if (keycode < SDLK_a || keycode > SDLK_z) return {};
     return LetterKey(char('a' + (scancode - SDL_SCANCODE_A)), char('a' + (keycode - SDLK_a)),
-                     ModifierOf(mod), bool(mod & KMOD_SHIFT) != bool(mod & KMOD_CAPS));
+                     modifier, bool(mod & KMOD_SHIFT) != bool(mod & KMOD_CAPS));
   }
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
-    return MainRowDigitKey(DigitAt(scancode - SDL_SCANCODE_1), ModifierOf(mod));
+    return MainRowDigitKey(DigitAt(scancode - SDL_SCANCODE_1), modifier);
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0)
     return KeypadDigit(DigitAt(scancode - SDL_SCANCODE_KP_1));
   for (const NamedKey& named : kNamedKeys)

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script.h"
@@ -119,26 +118,6 @@ void ScriptRecorder::WriteReadings() {
 
 void ScriptRecorder::Write(const std::string& line) {
   write_(line);
-}
-
-namespace {
-std::string NotedRows(std::string_view recording, std::string_view header,
-                      std::string_view prefix) {
-  std::string rows = std::string(header) + "\n";
-  std::istringstream lines{std::string(recording)};
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with(prefix) && !line.starts_with("# tone stop"))
-      rows += line.substr(prefix.size()) + "\n";
-  return rows;
-}
-}  // namespace
-
-std::string NotedEvents(std::string_view recording) {
-  return NotedRows(recording, kEventsHeader, "# event ");
-}
-
-std::string NotedTones(std::string_view recording) {
-  return NotedRows(recording, kTonesHeader, "# tone ");
 }
 
 }  // namespace platform::sim

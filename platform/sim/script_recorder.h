@@ -67,8 +67,4 @@ class ScriptRecorder {
   std::vector<std::function<void()>> held_;  // recorded before the start was known
 };
 
-// The runner's events.tsv and tones.tsv, header included, as a recording noted them.
-std::string NotedEvents(std::string_view recording);
-std::string NotedTones(std::string_view recording);
-
 }  // namespace platform::sim

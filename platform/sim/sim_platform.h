@@ -60,7 +60,6 @@ class SimPlatform final : public Platform {
   // The pictures and text screens of the script's snap and text commands, by file name.
   const std::map<std::string, Display>& Snapshots() const { return snapshots_; }
   const std::map<std::string, std::string>& TextScreens() const { return textScreens_; }
-  bool PointerVisible() const { return pointerVisible_; }
   const Settings& ScriptSettings() const { return script_.settings; }
   // Where the run started: the start tick's first cycle.
   Cycles StartTickCycles() const { return startTick_ * kCyclesPerTick; }

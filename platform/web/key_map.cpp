@@ -18,25 +18,17 @@ constexpr std::array<NamedKey, 16> kNamedKeys = {{
     {"Tab", kTabKey},
     {"Backspace", kBackspaceKey},
     {"Space", kSpaceKey},
-    {"ArrowUp", {0, 72}},
-    {"ArrowDown", {0, 80}},
-    {"ArrowLeft", {0, 75}},
-    {"ArrowRight", {0, 77}},
-    {"Home", {0, 71}},
-    {"End", {0, 79}},
-    {"PageUp", {0, 73}},
-    {"PageDown", {0, 81}},
-    {"Insert", {0, 82}},
-    {"Delete", {0, 83}},
+    {"ArrowUp", kUpKey},
+    {"ArrowDown", kDownKey},
+    {"ArrowLeft", kLeftKey},
+    {"ArrowRight", kRightKey},
+    {"Home", kHomeKey},
+    {"End", kEndKey},
+    {"PageUp", kPageUpKey},
+    {"PageDown", kPageDownKey},
+    {"Insert", kInsertKey},
+    {"Delete", kDeleteKey},
 }};
-
-// A PC ranks Alt above Ctrl above Shift when several are held.
-Modifier ModifierOf(KeyModifiers held) {
-  if (held.alt) return Modifier::Alt;
-  if (held.ctrl) return Modifier::Ctrl;
-  if (held.shift) return Modifier::Shift;
-  return Modifier::None;
-}
 
 // The character after `prefix` when `code` is the prefix and one character of [first, last].
 std::optional<char> Suffix(std::string_view code, std::string_view prefix, char first, char last) {
@@ -58,7 +50,7 @@ std::optional<char> LayoutLetter(std::string_view key) {
 }  // namespace
 
 std::optional<KeyCode> KeyCodeOf(std::string_view code, std::string_view key, KeyModifiers held) {
-  const Modifier modifier = ModifierOf(held);
+  const Modifier modifier = RankedModifier(held.shift, held.ctrl, held.alt);
   if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') {
     int number = 0;
     for (char c : code.substr(1)) number = c >= '0' && c <= '9' ? number * 10 + (c - '0') : 99;

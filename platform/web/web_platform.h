@@ -26,6 +26,8 @@ class WebPlatform final : public Platform {
   void ShowDisplay(const Display& display) override;
   void PlayTone(const Tone& tone) override;
   void StopTones(Cycles at) override;
+  // The page's sound runs one tick behind the clock.
+  Cycles ToneLead() override { return kCyclesPerTick; }
   MouseState Mouse() override;
   void SetPointerVisible(bool visible) override;
   void ConfinePointer(PointerBounds bounds) override;

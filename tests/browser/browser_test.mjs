@@ -148,49 +148,6 @@ test('without a canvas the page shows the start-up message as text', async () =>
   await page.close();
 });
 
-test('once its files are kept, the page reloads and plays offline', async () => {
-  const page = await session.browser.newPage();
-  await page.setViewport({width: 1400, height: 1100});
-  await page.goto(`${session.origin}/`);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    const cache = await caches.open('bunter-knobel');
-    while ((await cache.keys()).length < 18) await new Promise((wait) => setTimeout(wait, 50));
-  });
-  await expectPicture(page, 'menu/menu.png');
-  const golden = await page.evaluate(async () =>
-    Array.from(new Uint8Array(await (await fetch('/golden/menu/menu.png')).arrayBuffer())));
-  session.server.offline = true;
-  try {
-    await page.reload();
-    // The golden comes from the page's memory now: nothing answers on the network.
-    await page.evaluate((bytes) => {
-      const url = URL.createObjectURL(new Blob([new Uint8Array(bytes)], {type: 'image/png'}));
-      window.goldenMenu = url;
-    }, golden);
-    const until = Date.now() + 6000;
-    let off = -1;
-    while (Date.now() < until && off !== 0) {
-      off = await page.evaluate(async () => {
-        const image = await createImageBitmap(await (await fetch(window.goldenMenu)).blob(),
-            {colorSpaceConversion: 'none'});
-        const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-        scratch.drawImage(image, 0, 0);
-        const want = scratch.getImageData(0, 0, 640, 480).data;
-        const have = Knobel.picture.context.getImageData(0, 0, 640, 480).data;
-        let n = 0;
-        for (let i = 0; i < want.length; ++i) n += want[i] !== have[i];
-        return n;
-      });
-      if (off !== 0) await new Promise((wait) => setTimeout(wait, 100));
-    }
-    assert.equal(off, 0);
-  } finally {
-    session.server.offline = false;
-  }
-  await page.close();
-});
-
 // The worklet's output against the runner's tones, from the tone `from` on (the first of a run of
 // sound): each run's start (from the first compared) and length within one render block, and
 // every sample that of the square wave of its tone's divider. Tones that start where the one

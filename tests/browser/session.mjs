@@ -14,6 +14,7 @@ import {servePage} from './page_server.mjs';
 export const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
 export const kFailures = path.join(kPage, 'test-failures');
+export const kGolden = path.join(kSource, 'tests/golden/scenarios');
 // The middles of the palette's first four pegs, in picture pixels.
 export const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
 
@@ -21,7 +22,7 @@ export const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
 export const session = {browser: null, server: null, origin: ''};
 
 before(async () => {
-  session.server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
+  session.server = await servePage(kPage, kGolden);
   session.origin = session.server.origin;
   session.browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -53,7 +54,8 @@ export async function open(query = '', viewport = {width: 1400, height: 1100}, s
   return page;
 }
 
-// The canvas against a golden picture: the number of differing pixels.
+// The canvas against a golden picture: the number of differing pixels. The golden comes from
+// the disk, so that a page offline is compared too.
 export async function pixelsOff(page, golden) {
   return page.evaluate(async (url) => {
     const image = await createImageBitmap(await (await fetch(url)).blob(),
@@ -67,7 +69,7 @@ export async function pixelsOff(page, golden) {
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++off;
     }
     return off;
-  }, `/golden/${golden}`);
+  }, `data:image/png;base64,${fs.readFileSync(path.join(kGolden, golden)).toString('base64')}`);
 }
 
 // The game runs in real time: its picture is awaited, up to `seconds`.

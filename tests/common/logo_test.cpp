@@ -13,6 +13,7 @@
 #include "services/drawing.h"
 #include "services/screen_state.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 #include "tests/support/golden.h"
 #include "tests/support/null_platform.h"
 
@@ -108,7 +109,7 @@ class TitleLogoTest : public testing::Test {
   }
 
   test_support::NullPlatform platform_;
-  services::Attachment attachment_{platform_};
+  shell::FreshRun run_{platform_};
 };
 
 TEST_F(TitleLogoTest, IsOneStringThatBeginsWithAMoveToTheFirstCorner) {

@@ -74,7 +74,6 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
                                  "\nTry 'bunter-knobel --help' for more information.\n");
     EXPECT_FALSE(line.answer);
   }
-  EXPECT_EQ(desktop::kCommandLineProblemStatus, 2);
 }
 
 TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {

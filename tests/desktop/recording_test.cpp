@@ -12,6 +12,7 @@
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script_recorder.h"
 #include "shell/program.h"
+#include "tests/support/noted_rows.h"
 #include "tests/support/scenarios.h"
 #include "tools/sim_runner.h"
 
@@ -200,9 +201,9 @@ TEST_P(RecordedScenario, ReplaysAsItRan) {
   EXPECT_EQ(events, tools::EventsTable(*original.platform));
   // What the recording noted of the session is what the replay logs.
   if (scenario.settings.audio) {
-    EXPECT_EQ(platform::sim::NotedTones(recorded.recording), tones);
+    EXPECT_EQ(test_support::NotedTones(recorded.recording), tones);
   }
-  EXPECT_EQ(platform::sim::NotedEvents(recorded.recording), events);
+  EXPECT_EQ(test_support::NotedEvents(recorded.recording), events);
 
   const auto& pictures = original.platform->Snapshots();
   ASSERT_EQ(replay.platform->Snapshots().size(), pictures.size());
@@ -227,8 +228,8 @@ TEST(RecordedSession, ReplaysToTheSameTicksWhenDrawingTakesTicks) {
     const Recorded recorded = Record(scenario, platform::kCyclesPerTick / 16);
     const tools::SimRun replay = tools::RunScript(platform::sim::ParseScript(recorded.recording));
     const std::string events = tools::EventsTable(*replay.platform);
-    EXPECT_EQ(events, platform::sim::NotedEvents(recorded.recording));
-    EXPECT_EQ(tools::TonesTable(*replay.platform), platform::sim::NotedTones(recorded.recording));
+    EXPECT_EQ(events, test_support::NotedEvents(recorded.recording));
+    EXPECT_EQ(tools::TonesTable(*replay.platform), test_support::NotedTones(recorded.recording));
     // The slow session differs from the scenario's own run: the drawing's time shows.
     EXPECT_NE(events, tools::EventsTable(*tools::RunScript(scenario).platform));
   }

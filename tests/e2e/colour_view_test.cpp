@@ -6,8 +6,9 @@
 #include <thread>
 
 #include "services/cp437_text.h"
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 using platform::ColourView;
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 // The board as its golden has it in `view`, and the palette row's pegs, blue, green, red,
 // magenta and yellow, in the colours that the view gives the peg colours.
@@ -28,7 +28,7 @@ std::string BoardProblem(const XwdImage& screen, const Placement& at, ColourView
   for (std::size_t k = 0; k < normal.size(); ++k) {
     const Rgb expected =
         view == ColourView::Normal ? normal[k] : platform::kColourBlindPegColours[k];
-    const auto [x, y] = at.ScreenOf(35 + 40 * int(k) + 16, 410 + 16);
+    const auto [x, y] = at.ScreenOf(LeftX(int(k) + 1) + 16, kPaletteY + 16);
     if (!(screen.At(x, y) == expected)) return "palette peg " + std::to_string(k + 1) + " is off";
   }
   return "";
@@ -107,10 +107,10 @@ TEST_F(ColourBlindView, AltFTogglesTheViewAtEveryScaleAndTheGameNeverSeesIt) {
   // Neither Alt+F nor Alt+Enter reached the keyboard buffer, or field 1 would have taken one.
   ASSERT_TRUE(game.Keys("alt+Return 1"));
   EXPECT_EQ(game.Await([&](const XwdImage& s) {
-    std::string problem = PieceProblem(s, fullscreen, 35, 300, 1);
+    std::string problem = PieceProblem(s, fullscreen, LeftX(1), kEntryY, 1);
     return problem.empty()
                ? TextProblem(s, fullscreen, 25, 5, services::Cp437("Welche Farbe für Feld 2 ?"),
-                             {255, 255, 255}, {0, 85, 0})
+                             kWhite, kPaper)
                : problem;
   }),
             "");
@@ -119,11 +119,13 @@ TEST_F(ColourBlindView, AltFTogglesTheViewAtEveryScaleAndTheGameNeverSeesIt) {
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");
   // The tones are the level's and the board's, nothing more.
+  if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {
-    problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()),
-                                 {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}});
+    problem =
+        test_support::ToneProblem(test_support::HeardRuns(game.Audio().Samples()),
+                                  {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}});
     if (problem.empty()) break;
   }
   EXPECT_EQ(problem, "");

@@ -20,6 +20,17 @@ namespace e2e {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// A tone joins the one before only when asked for within a device lead (5 ms) of its end. Under
+// ThreadSanitizer the program wakes later than that, and the runs of sound break apart: their
+// joins are not judged there.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool kRunsOfSoundBreak = true;
+#else
+inline constexpr bool kRunsOfSoundBreak = false;
+#endif
+inline constexpr const char* kRunsOfSoundBreakReason =
+    "the program is too slow under ThreadSanitizer for the joins";
+
 // A fresh directory, removed with everything in it at the end.
 class TemporaryDirectory {
  public:

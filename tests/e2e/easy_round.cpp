@@ -1,5 +1,5 @@
-// Playing the easy level like a player: the board's places, the counts as the screen shows them,
-// and the next guess chosen from them until the code is found.
+// Playing the easy level like a player: the counts as the screen shows them, and the next guess
+// chosen from them until the code is found.
 #include "tests/e2e/easy_round.h"
 
 #include <algorithm>
@@ -60,6 +60,35 @@ std::string KeysOf(const Guess& guess, bool keypad) {
   std::string keys;
   for (int colour : guess) keys += (keypad ? " KP_" : " ") + std::to_string(colour);
   return keys;
+}
+
+EasyWin PlayToTheCode(GameSession& game, const Placement& at, Guess first, const EasyPlay& play) {
+  std::vector<Guess> codes = EasyCodes();
+  Guess guess = first;
+  for (int row = 1; row <= 6; ++row) {
+    const std::string where = "row " + std::to_string(row) + ": ";
+    if (!play.enter(row, guess)) return {where + "the guess could not be entered"};
+    std::optional<int> pos;
+    const std::string shown = game.Await(
+        [&](const XwdImage& s) -> std::string {
+          pos = PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty() ? 5 : ShownPos(s, at, row);
+          if (!pos) return "no counts";
+          return play.scored ? play.scored(s, row, guess, *pos) : "";
+        },
+        10s);
+    if (!shown.empty()) return {where + shown};
+    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
+    if (*pos == 5) {
+      // The code is the last guess, the one code left.
+      if (codes != std::vector<Guess>{guess}) return {where + "the win left other codes"};
+      return {"", row};
+    }
+    if (play.missed)
+      if (const std::string problem = play.missed(row, guess, *pos); !problem.empty())
+        return {where + problem};
+    guess = NextGuess(codes);
+  }
+  return {"the code was not found in six rows"};
 }
 
 }  // namespace e2e

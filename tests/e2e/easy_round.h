@@ -1,37 +1,19 @@
-// Playing the easy level like a player: the board's places, the counts as the screen shows them,
-// and the next guess chosen from them until the code is found.
+// Playing the easy level like a player: the counts as the screen shows them, and the next guess
+// chosen from them until the code is found.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 
 namespace e2e {
 
 using Guess = std::array<int, 5>;  // game colours 1…5, field by field
-
-inline constexpr platform::Rgb kWhite{255, 255, 255};  // colour 15, the prompt's and the counts'
-inline constexpr platform::Rgb kPaper{0, 85, 0};       // colour 0 on the board
-
-constexpr int LeftX(int field) {
-  return 35 + 40 * (field - 1);
-}
-constexpr int GuessX(int field) {
-  return 422 + 40 * (field - 1);
-}
-constexpr int GuessY(int row) {
-  return 18 + 40 * (row - 1);
-}
-constexpr int CountsRow(int row) {
-  return (GuessY(row) + 16) / 16 + 1;
-}
-inline constexpr int kEntryY = 300, kSolutionY = 340, kPaletteY = 410;
-inline constexpr std::array<int, 5> kLeftXs = {LeftX(1), LeftX(2), LeftX(3), LeftX(4), LeftX(5)};
-inline constexpr std::array<int, 5> kGuessXs = {GuessX(1), GuessX(2), GuessX(3), GuessX(4),
-                                                GuessX(5)};
 
 int Hits(const Guess& a, const Guess& b);
 // The easy level's codes: the five colours in every order.
@@ -45,5 +27,25 @@ std::string PegRowProblem(const XwdImage& screen, const Placement& at, int y,
 std::optional<int> ShownPos(const XwdImage& screen, const Placement& at, int row);
 // The guess as keys, on the main row of digits or on the keypad.
 std::string KeysOf(const Guess& guess, bool keypad);
+
+// How a test plays the easy level to the win, beyond what every such round checks.
+struct EasyPlay {
+  // Enters the guess of `row`; false when the input could not be sent.
+  std::function<bool(int row, const Guess& guess)> enter;
+  // What else the screen must show once `row`'s guess is scored `pos` ("Pos 5": the win); ""
+  // when it does.
+  std::function<std::string(const XwdImage& screen, int row, const Guess& guess, int pos)> scored =
+      {};
+  // What must follow a row that missed; "" when it does.
+  std::function<std::string(int row, const Guess& guess, int pos)> missed = {};
+};
+struct EasyWin {
+  std::string problem;  // "" when the code was found within six rows
+  int row = 0;          // the row of the win
+};
+// From the board's first field to the win: each guess entered, its counts read from the screen
+// (or the code below the entry row, the win), and the next guess chosen from the codes they
+// leave, starting with `first`.
+EasyWin PlayToTheCode(GameSession& game, const Placement& at, Guess first, const EasyPlay& play);
 
 }  // namespace e2e

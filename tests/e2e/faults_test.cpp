@@ -11,14 +11,15 @@
 #include <signal.h>
 
 #include "services/cp437_text.h"
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/sound_server.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255}, kLightGreen{85, 255, 85}, kPaper{0, 85, 0};
+constexpr Rgb kLightGreen{85, 255, 85};
 
 std::string PictureIs(GameSession& game, const char* golden) {
   const Placement at = game.OpeningPlacement();
@@ -43,13 +44,14 @@ void PlayARowAndEnd(GameSession& game, bool soundNamed = false) {
   const Placement at = game.OpeningPlacement();
   // Row 1 scored, the entry asking for field 1 of row 2. The row's tones and pauses take seconds,
   // under a sanitizer on a loaded machine many more; the bound only catches a round that stalls.
-  ASSERT_EQ(game.Await(
-                [&](const XwdImage& s) {
-                  std::string problem = TextProblem(s, at, 3, 36, "Farbe 5", kWhite, kPaper);
-                  return problem.empty() ? PieceProblem(s, at, 35, 300, kEmptyField) : problem;
-                },
-                30s),
-            "");
+  ASSERT_EQ(
+      game.Await(
+          [&](const XwdImage& s) {
+            std::string problem = TextProblem(s, at, CountsRow(1), 36, "Farbe 5", kWhite, kPaper);
+            return problem.empty() ? PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField) : problem;
+          },
+          30s),
+      "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   if (soundNamed) {
@@ -146,8 +148,8 @@ TEST_F(SoundServerBack, TheNextToneAfterASilenceSoundsAgain) {
   for (const Clock::time_point end = Clock::now() + 5s;
        Clock::now() < end && heard.size() < std::size(opening); std::this_thread::sleep_for(50ms)) {
     heard.clear();
-    for (const tools::HeardRun& run : tools::HeardRuns(game.Audio().Samples()))
-      for (const tools::HeardTone& tone : run.tones) heard.push_back(tone.hertz);
+    for (const test_support::HeardRun& run : test_support::HeardRuns(game.Audio().Samples()))
+      for (const test_support::HeardTone& tone : run.tones) heard.push_back(tone.hertz);
   }
   ASSERT_EQ(heard.size(), std::size(opening));
   for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], opening[i], 1) << i;
@@ -230,7 +232,8 @@ TEST_P(BreakRequest, EndsThroughTheNormalEndAndLeavesTheTerminalAsItWas) {
     std::string problem;
     for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
          std::this_thread::sleep_for(50ms)) {
-      problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()), {{{100, 2}}});
+      problem =
+          test_support::ToneProblem(test_support::HeardRuns(game.Audio().Samples()), {{{100, 2}}});
       if (problem.empty()) break;
     }
     EXPECT_EQ(problem, "");

@@ -8,21 +8,14 @@
 #include <fstream>
 
 #include "platform/sim/log_rows.h"
-#include "platform/sim/script_recorder.h"
 #include "services/cp437_text.h"
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
+#include "tests/support/noted_rows.h"
 
 namespace e2e {
 namespace {
 namespace fs = std::filesystem;
-
-constexpr platform::Rgb kWhite{255, 255, 255};
-constexpr platform::Rgb kPaper{0, 85, 0};
-constexpr int kEntryY = 300, kPaletteY = 410;
-
-constexpr int CountsRow(int row) {
-  return (18 + 40 * (row - 1) + 16) / 16 + 1;
-}
 
 int Count(const std::string& text, std::string_view what) {
   int count = 0;
@@ -47,8 +40,8 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
   auto awaitNextGuess = [&] {
     return await([&](const XwdImage& s) {
       for (int field = 1; field <= 5; ++field)
-        if (std::string problem = PieceProblem(s, at, 35 + 40 * (field - 1), kEntryY, kEmptyField,
-                                               {0, 0, 29, kPieceSize});
+        if (std::string problem =
+                PieceProblem(s, at, LeftX(field), kEntryY, kEmptyField, {0, 0, 29, kPieceSize});
             !problem.empty())
           return problem;
       return TextProblem(s, at, 25, 5, services::Cp437("Welche Farbe für Feld 1 ?"), kWhite,
@@ -80,7 +73,7 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
     ASSERT_TRUE(game.ClickAt(at, PaletteX(clicks[field - 1]) + 16, kPaletteY + 16));
     if (field == 5) break;
     ASSERT_EQ(await([&](const XwdImage& s) {
-                return PieceProblem(s, at, 35 + 40 * (field - 1), kEntryY, clicks[field - 1]);
+                return PieceProblem(s, at, LeftX(field), kEntryY, clicks[field - 1]);
               }),
               "");
   }
@@ -127,9 +120,9 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
   // Every text and every tone at the session's tick, in every build, however long the drawing
   // between two looks for input took.
   const std::string events = Contents(out / "events.tsv");
-  EXPECT_EQ(events, platform::sim::NotedEvents(recording));
+  EXPECT_EQ(events, test_support::NotedEvents(recording));
   const std::string tones = Contents(out / "tones.tsv");
-  EXPECT_EQ(tones, platform::sim::NotedTones(recording));
+  EXPECT_EQ(tones, test_support::NotedTones(recording));
   // Nine rows of one hit each, row 1's hits, and the second round's hit.
   EXPECT_GE(Count(tones, "\t200.031\t"), 10);
   EXPECT_EQ(Count(events, "\tend\n"), 1);

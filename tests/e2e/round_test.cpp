@@ -10,7 +10,7 @@
 
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -121,56 +121,50 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
     }
   }
 
-  std::vector<Guess> codes = EasyCodes();
-  tools::ExpectedRuns tones = {{{100, 2}}, {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}};
-  int row = 1;
-  for (;; ++row) {
-    ASSERT_LE(row, 6) << "the code was not found in six rows";
-    SCOPED_TRACE("row " + std::to_string(row));
-    // The guess is copied into its row; then the counts appear beside it, or the code below the
-    // entry row: the win.
-    std::optional<int> pos;
-    const std::string shown = game.Await(
-        [&](const XwdImage& s) -> std::string {
-          if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) {
-            pos = 5;
-            return DottedGuessRowProblem(s, at, row, guess);
-          }
-          if (std::string problem = PegRowProblem(s, at, GuessY(row), kGuessXs, guess);
-              !problem.empty())
-            return problem;
-          pos = ShownPos(s, at, row);
-          return pos ? "" : "no counts";
-        },
-        10s);
-    ASSERT_EQ(shown, "");
-    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
-    if (*pos == 5) break;
-    if (*pos > 0) tones.push_back({{200, 2 * *pos}});
-    // After the result's pause the entry row is empty again, the next row open.
-    ASSERT_EQ(game.Await([&](const XwdImage& s) {
-      std::string problem = ClearedEntryRowProblem(s, at, guess[4]);
-      return problem.empty() ? EmptyRowProblem(s, at, row + 1) : problem;
-    }),
-              "");
-    if (row == 1) {
-      // The same clicks and the runner's picture of them: all but the counts, which depend on
-      // the code.
-      const auto& scored = Golden("clicks_on_pegs/scored.png");
-      EXPECT_EQ(game.Await([&](const XwdImage& s) {
-        std::string problem = AreaProblem(s, at, kLeftPanel, scored, 0, 0);
-        return problem.empty()
-                   ? AreaProblem(s, at, kGuessCompartment, scored, kGuessCompartment.x, 0)
-                   : problem;
-      }),
-                "");
-    }
-    guess = NextGuess(codes);
-    ASSERT_TRUE(game.Keys(KeysOf(guess, row % 2 == 0)));
-    ASSERT_EQ(game.Await([&](const XwdImage& s) { return EntryRowProblem(s, at, guess, 5); }), "");
-  }
-  // The code is the last guess, the one code left; its five hits sound before the win's tones.
-  ASSERT_EQ(codes, std::vector<Guess>{guess});
+  test_support::ExpectedRuns tones = {{{100, 2}},
+                                      {{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}};
+  // Row 1 is entered by the clicks above, each later row by keys, on the keypad every second time.
+  const EasyWin win = PlayToTheCode(
+      game, at, guess,
+      {.enter =
+           [&](int row, const Guess& next) {
+             guess = next;
+             if (row == 1) return true;
+             return game.Keys(KeysOf(guess, row % 2 == 1)) &&
+                    game.Await([&](const XwdImage& s) { return EntryRowProblem(s, at, guess, 5); })
+                        .empty();
+           },
+       // The guess is copied into its row; then the counts appear beside it, or the code below
+       // the entry row: the win.
+       .scored =
+           [&](const XwdImage& s, int row, const Guess& scored, int pos) {
+             return pos == 5 ? DottedGuessRowProblem(s, at, row, scored)
+                             : PegRowProblem(s, at, GuessY(row), kGuessXs, scored);
+           },
+       .missed =
+           [&](int row, const Guess& missed, int pos) {
+             if (pos > 0) tones.push_back({{200, 2 * pos}});
+             // After the result's pause the entry row is empty again, the next row open.
+             std::string problem = game.Await([&](const XwdImage& s) {
+               std::string cleared = ClearedEntryRowProblem(s, at, missed[4]);
+               return cleared.empty() ? EmptyRowProblem(s, at, row + 1) : cleared;
+             });
+             if (problem.empty() && row == 1) {
+               // The same clicks and the runner's picture of them: all but the counts, which
+               // depend on the code.
+               const auto& scored = Golden("clicks_on_pegs/scored.png");
+               problem = game.Await([&](const XwdImage& s) {
+                 std::string left = AreaProblem(s, at, kLeftPanel, scored, 0, 0);
+                 return left.empty()
+                            ? AreaProblem(s, at, kGuessCompartment, scored, kGuessCompartment.x, 0)
+                            : left;
+               });
+             }
+             return problem;
+           }});
+  ASSERT_EQ(win.problem, "");
+  const int row = win.row;
+  // Its five hits sound before the win's tones.
   tones.push_back({{200, 10}, {2000, 5}, {1000, 5}});
 
   // The win: no score button beside the row, the guess rows dotted over with the rest of their
@@ -193,10 +187,11 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   EXPECT_EQ(game.Output(), "");
 
   // What the sound card got: the level's tone, the board's run, each row's hits, and the win.
+  if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
   std::string problem;
   for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;
        std::this_thread::sleep_for(50ms)) {
-    problem = tools::ToneProblem(tools::HeardRuns(game.Audio().Samples()), tones);
+    problem = test_support::ToneProblem(test_support::HeardRuns(game.Audio().Samples()), tones);
     if (problem.empty()) break;
   }
   EXPECT_EQ(problem, "");

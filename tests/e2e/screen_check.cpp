@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "services/font.h"
+#include "tests/e2e/board_places.h"
 
 namespace e2e {
 
@@ -14,9 +15,8 @@ namespace {
 // The board after four clicks on the palette, whose pieces all other pieces are compared with:
 // its palette row holds the five pegs, its entry row an empty field at field 5.
 constexpr const char* kPiecesGolden = "clicks_on_pegs/four_fields.png";
-constexpr int kPaletteY = 410;
 // Field 5 of its entry row, still empty.
-constexpr int kEmptyFieldX = 195, kEmptyFieldY = 300;
+constexpr int kEmptyFieldX = LeftX(5), kEmptyFieldY = kEntryY;
 
 // The 6-bit palette values behind a golden's colours.
 std::array<std::uint8_t, 16> PaletteOf(const platform::sim::IndexedImage& golden) {
@@ -50,12 +50,6 @@ std::string PixelProblem(const XwdImage& screen, const Placement& at, int x, int
 
 std::string PixelName(int x, int y) {
   return std::to_string(x) + "," + std::to_string(y);
-}
-
-int PaletteX(int colour) {
-  // Blue, green, red, magenta, yellow: colour 3 comes last.
-  constexpr int kField[] = {0, 1, 2, 5, 3, 4};
-  return 35 + 40 * (kField[colour] - 1);
 }
 
 const platform::sim::IndexedImage& Golden(const std::string& name) {

@@ -53,8 +53,6 @@ inline constexpr Area kWholePiece{0, 0, kPieceSize, kPieceSize};
 std::string PieceProblem(const XwdImage& screen, const Placement& at, int x, int y, int piece,
                          Area part = kWholePiece,
                          platform::ColourView view = platform::ColourView::Normal);
-// Where the palette row at y 410 holds the peg of a game colour.
-int PaletteX(int colour);
 
 std::string PixelName(int x, int y);
 

@@ -23,7 +23,7 @@
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/sound_server.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -90,9 +90,9 @@ class MachineLoad {
 
 // The tones a round asks for, as runs of sound, and how many PlayTone calls they are.
 struct RoundTones {
-  tools::ExpectedRuns runs;
+  test_support::ExpectedRuns runs;
   int requests = 0;
-  void Add(std::vector<tools::RequestedTone> run, int calls) {
+  void Add(std::vector<test_support::RequestedTone> run, int calls) {
     runs.push_back(std::move(run));
     requests += calls;
   }
@@ -112,30 +112,18 @@ void PlayToAWin(GameSession& game, RoundTones& tones) {
     return PictureProblem(s, at, Golden("easy_round/board.png"));
   }),
             "");
-  std::vector<Guess> codes = EasyCodes();
-  Guess guess = {1, 2, 3, 4, 5};
-  for (int row = 1;; ++row) {
-    ASSERT_LE(row, 6) << "the code was not found in six rows";
-    ASSERT_TRUE(game.Keys(KeysOf(guess, false)));
-    std::optional<int> pos;
-    ASSERT_EQ(game.Await(
-                  [&](const XwdImage& s) -> std::string {
-                    if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) pos = 5;
-                    if (!pos) pos = ShownPos(s, at, row);
-                    return pos ? "" : "no counts in row " + std::to_string(row);
-                  },
-                  10s),
-              "");
-    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
-    if (*pos == 5) break;
-    if (*pos > 0) tones.Add({{200, 2 * *pos}}, *pos);
-    // The entry row is cleared for the next guess.
-    ASSERT_EQ(game.Await([&](const XwdImage& s) {
-      return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
-    }),
-              "");
-    guess = NextGuess(codes);
-  }
+  const EasyWin win = PlayToTheCode(
+      game, at, {1, 2, 3, 4, 5},
+      {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, false)); },
+       .missed =
+           [&](int, const Guess&, int pos) {
+             if (pos > 0) tones.Add({{200, 2 * pos}}, pos);
+             // The entry row is cleared for the next guess.
+             return game.Await([&](const XwdImage& s) {
+               return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
+             });
+           }});
+  ASSERT_EQ(win.problem, "");
   tones.Add({{200, 10}, {2000, 5}, {1000, 5}}, 7);
   ASSERT_EQ(
       game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
@@ -149,10 +137,10 @@ void PlayToAWin(GameSession& game, RoundTones& tones) {
 // milliseconds. The program runs on UTC, so by the wall clock its ticks fall at midnight UTC and
 // every 65536/1193180 s after it; a delay reads modulo a tick (54.9 ms).
 std::vector<double> DelaysAfterTicks(const AudioCapture& capture,
-                                     const std::vector<tools::HeardRun>& runs) {
+                                     const std::vector<test_support::HeardRun>& runs) {
   constexpr double kTickSeconds = 65536.0 / 1193180.0;
   std::vector<double> delays;
-  for (const tools::HeardRun& run : runs) {
+  for (const test_support::HeardRun& run : runs) {
     const auto arrival = capture.ArrivalOf(run.first);
     if (!arrival) continue;
     constexpr std::int64_t kDay = 86400LL * 1'000'000'000;
@@ -166,11 +154,7 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-#if defined(__SANITIZE_THREAD__)
-    // Tones join without a gap while the program asks for each within a block (5 ms) of its
-    // start; under ThreadSanitizer it is slower than that, and the runs of sound break apart.
-    GTEST_SKIP() << "the program is too slow under ThreadSanitizer for the joins";
-#endif
+    if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
     if (!SoundServerInstalled(GetParam())) GTEST_SKIP() << "the sound server is not installed";
   }
 
@@ -189,12 +173,12 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
     if (HasFatalFailure()) return;
     EXPECT_EQ(game.Output(), "");
 
-    std::vector<tools::HeardRun> heard;
+    std::vector<test_support::HeardRun> heard;
     std::string problem;
     for (const Clock::time_point end = Clock::now() + 3s; Clock::now() < end;
          std::this_thread::sleep_for(50ms)) {
-      heard = tools::HeardRuns(game.Audio().Samples());
-      problem = tools::ToneProblem(heard, tones.runs);
+      heard = test_support::HeardRuns(game.Audio().Samples());
+      problem = test_support::ToneProblem(heard, tones.runs);
       if (problem.empty()) break;
     }
     EXPECT_EQ(problem, "");
@@ -204,10 +188,10 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
     std::sort(delays.begin(), delays.end());
     const double median = delays[delays.size() / 2], worst = delays.back();
     std::size_t dropouts = 0;
-    for (const tools::HeardRun& run : heard)
-      dropouts +=
-          std::size_t(std::count_if(run.dropouts.begin(), run.dropouts.end(),
-                                    [](const tools::Dropout& d) { return d.end - d.first > 2; }));
+    for (const test_support::HeardRun& run : heard)
+      dropouts += std::size_t(
+          std::count_if(run.dropouts.begin(), run.dropouts.end(),
+                        [](const test_support::Dropout& d) { return d.end - d.first > 2; }));
     // For bench/run, which collects these figures.
     std::printf(
         "sound figures: tones %d dropouts %zu runs %zu delay median %.1f ms worst %.1f ms\n",

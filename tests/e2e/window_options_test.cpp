@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 
 namespace e2e {
@@ -20,7 +21,7 @@ std::string BoardProblem(const XwdImage& screen, const Placement& at, ColourView
     return problem;
   const platform::Rgb blind = platform::kColourBlindPegColours[0];
   const Rgb blue = view == ColourView::Normal ? Rgb{0, 0, 170} : Rgb{blind.r, blind.g, blind.b};
-  const auto [x, y] = at.ScreenOf(PaletteX(1) + 16, 410 + 16);
+  const auto [x, y] = at.ScreenOf(PaletteX(1) + 16, kPaletteY + 16);
   return screen.At(x, y) == blue ? "" : "the blue palette peg is not in the view's colour";
 }
 

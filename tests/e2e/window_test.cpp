@@ -5,8 +5,9 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 namespace e2e {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kDarkGreen{0, 85, 0};      // colour 0 on the menu
 constexpr Rgb kLightGreen{85, 255, 85};  // colour 10, the dot field's
-constexpr Rgb kWhite{255, 255, 255};
 
 // The menu as its golden has it, and a few pixels that make it the menu whatever the golden:
 // colour 0 is dark green, and the dot field starts at (418, 11) with a step of 4.
@@ -108,9 +108,9 @@ TEST_F(ProgramWindow, GuessEntryConfinesThePointerShowsItAndTakesAClick) {
             (std::pair{at.ScreenOf(249, 0).first - 1, at.ScreenOf(0, 465).second - 1}));
 
   // F2 sounded 100 Hz for 2 ticks first, none of it cut.
-  const auto heard = tools::HeardRuns(game.Audio().Samples());
+  const auto heard = test_support::HeardRuns(game.Audio().Samples());
   ASSERT_FALSE(heard.empty()) << "no tone reached the sound card";
-  EXPECT_EQ(tools::ToneProblem({heard.front()}, {{{100, 2}}}), "");
+  EXPECT_EQ(test_support::ToneProblem({heard.front()}, {{{100, 2}}}), "");
 
   // The arrow in picture pixels at scale 2: its tip black, the pixel right of it clear, white
   // inside below.
@@ -127,7 +127,8 @@ TEST_F(ProgramWindow, GuessEntryConfinesThePointerShowsItAndTakesAClick) {
 
   // A quick click on the blue peg of the palette row puts a blue peg into field 1.
   ASSERT_TRUE(game.ClickAt(at, 47, 423));
-  EXPECT_EQ(game.Await([&](const XwdImage& s) { return PieceProblem(s, at, 35, 300, 1); }), "");
+  EXPECT_EQ(
+      game.Await([&](const XwdImage& s) { return PieceProblem(s, at, LeftX(1), kEntryY, 1); }), "");
 
   game.Program().Signal(SIGTERM);
   EXPECT_EQ(game.Program().WaitFor(5s), 0);

@@ -8,6 +8,7 @@
 #include "services/drawing.h"
 #include "services/screen.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 #include "tests/support/null_platform.h"
 
 namespace {
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first = Expanded(NextPart(input), false);
   second = Expanded(NextPart(input), false);
 
-  const services::Attachment attachment(nullPlatform);
+  const shell::FreshRun run(nullPlatform);
   services::SetScreenMode(services::kGraphicsMode);
   try {
     services::RunDrawing(commands);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/system.h"
+#include "shell/fresh_run.h"
 #include "tests/reliability/checked_platform.h"
 #include "tests/reliability/storm_script.h"
 #include "tests/support/live_allocations.h"
@@ -83,9 +84,9 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
       ExpectFlatHeap(run.HeapAtMenu(), seed);
       totals.Add(storm, run, outcome.programEnded);
     }
-    // The services keep their state until the next run: start them afresh, so that only what
-    // a run left behind is counted.
-    { const services::Attachment fresh(nullPlatform); }
+    // The program keeps its state until the next run: start it afresh, so that only what a run
+    // left behind is counted.
+    { const shell::FreshRun fresh(nullPlatform); }
     heapAfterRun.push_back(test_support::LiveAllocations());
   }
   EXPECT_LE(heapAfterRun.back(), heapAfterRun[kStorms / 2]);

@@ -10,6 +10,7 @@
 #include "services/sound.h"
 #include "services/system.h"
 #include "services/time.h"
+#include "shell/fresh_run.h"
 
 namespace {
 using namespace services;
@@ -39,7 +40,7 @@ class ServiceError : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ServiceError, ReportsErrorFiveAndThePlaceOnceTheQueuedToneHasSounded) {
   platform::sim::SimPlatform sim(platform::sim::ParseScript(""));
-  const Attachment attachment(sim);
+  const shell::FreshRun run(sim);
   SetScreenMode(kGraphicsMode);
   PlayTone(1000, 10);
 

@@ -77,7 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A button held on a zone: its first repeat would come eight ticks after the click.
         WaitCase{"AHeldMouseButton",
                  [] {
-                   mouse::ResetMouse();
                    mouse::AddMouseZone(3, 3, 1, 1, '1', 2);
                    while (!mouse::PollMouseZones(1)) {
                    }

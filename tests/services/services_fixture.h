@@ -1,4 +1,4 @@
-// A fresh run of the services on the simulated platform, for the services' unit tests.
+// A fresh run of the program on the simulated platform, for the services' unit tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "platform/sim/sim_platform.h"
 #include "services/input_state.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 
 namespace test_support {
 
@@ -17,9 +18,9 @@ class ServicesTest : public ::testing::Test {
  protected:
   // The script's actions arrive while the services wait; the clock starts at 12:00:00.
   void Start(std::string_view script = "") {
-    attachment.reset();
+    run.reset();
     sim = std::make_unique<platform::sim::SimPlatform>(platform::sim::ParseScript(script));
-    attachment.emplace(*sim);
+    run.emplace(*sim);
     startCycles = sim->Now();
   }
   void SetUp() override { Start(); }
@@ -36,7 +37,7 @@ class ServicesTest : public ::testing::Test {
   platform::Cycles Elapsed() const { return sim->Now() - startCycles; }
 
   std::unique_ptr<platform::sim::SimPlatform> sim;
-  std::optional<services::Attachment> attachment;  // left before the platform goes
+  std::optional<shell::FreshRun> run;  // left before the platform goes
   platform::Cycles startCycles = 0;
 };
 

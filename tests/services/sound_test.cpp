@@ -43,16 +43,18 @@ TEST_F(SoundTest, ASilentOutputStartsOnTheNextTickAndQueuedTonesFollowWithoutAGa
 }
 
 // A 2-tick tone from tick 1, then silence until the next request: a tick or more of it waits for
-// the next tick, after less the tone is appended at once.
-TEST_F(SoundTest, AfterATickOfSilenceTheNextToneWaitsForATickAndAfterLessItIsAppended) {
-  constexpr platform::Cycles kTick = kCyclesPerTick;
+// the next tick, less starts the tone at once, and up to a device lead joins it to the last one.
+TEST_F(SoundTest, AfterATickOfSilenceTheNextToneWaitsForATickAndAfterLessItStartsAtOnce) {
+  constexpr platform::Cycles kTick = kCyclesPerTick, kLead = platform::kToneLead;
   struct Case {
     const char* name;
     platform::Cycles silence, startAfterEnd;
   } cases[] = {{"none", 0, 0},
                {"a little", 100, 0},
-               {"half a tick", kTick / 2, 0},
-               {"a cycle short of a tick", kTick - 1, 0},
+               {"a device lead", kLead, 0},
+               {"a cycle past a device lead", kLead + 1, kLead + 1},
+               {"half a tick", kTick / 2, kTick / 2},
+               {"a cycle short of a tick", kTick - 1, kTick - 1},
                {"a tick", kTick, 2 * kTick},
                {"three ticks and a bit", 3 * kTick + 100, 4 * kTick}};
   for (const Case& c : cases) {

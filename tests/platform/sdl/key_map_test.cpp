@@ -68,15 +68,8 @@ const Case kCases[] = {
 };
 
 TEST(KeyMap, GivesThePcKeyWord) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const auto key = KeyCodeOf(c.scancode, c.keycode, c.mod);
-    ASSERT_EQ(key.has_value(), c.expected.has_value());
-    if (key) {
-      EXPECT_EQ(int(key->character), int(c.expected->character));
-      EXPECT_EQ(int(key->scanCode), int(c.expected->scanCode));
-    }
-  }
+  for (const Case& c : kCases)
+    EXPECT_EQ(KeyCodeOf(c.scancode, c.keycode, c.mod), c.expected) << c.name;
 }
 
 }  // namespace

@@ -52,15 +52,7 @@ const Case kCases[] = {
 };
 
 TEST(WebKeyMap, GivesThePcKeyWordAsTheDesktopDoes) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const auto key = KeyCodeOf(c.code, c.key, c.held);
-    ASSERT_EQ(key.has_value(), c.expected.has_value());
-    if (key) {
-      EXPECT_EQ(int(key->character), int(c.expected->character));
-      EXPECT_EQ(int(key->scanCode), int(c.expected->scanCode));
-    }
-  }
+  for (const Case& c : kCases) EXPECT_EQ(KeyCodeOf(c.code, c.key, c.held), c.expected) << c.name;
 }
 
 TEST(WebKeyMap, KeepsAltEnterAltFAndAltMForThePage) {

@@ -6,7 +6,7 @@
 
 #include "round/pieces.h"
 #include "services/drawing.h"
-#include "tests/drawing/graphics_screen_test.h"
+#include "tests/services/graphics_screen_test.h"
 #include "tests/support/golden.h"
 
 namespace drawing_test {
@@ -63,7 +63,6 @@ class PiecesTest : public GraphicsScreenTest {
  protected:
   void SetUp() override {
     GraphicsScreenTest::SetUp();
-    rounds::ResetRoundState();
     rounds::SetPieces();
   }
 };
@@ -157,8 +156,10 @@ TEST_F(PiecesTest, ASquareOverAPegKeepsItsColour) {
   EXPECT_TRUE(Shows({3, 3, 29, 29, 4}, 50, 60));
 }
 
-TEST_F(PiecesTest, EmptyPiecesOnlyMoveThePen) {
-  rounds::ResetRoundState();
+// The pieces as a fresh run starts them: none set yet.
+class UnsetPiecesTest : public GraphicsScreenTest {};
+
+TEST_F(UnsetPiecesTest, EmptyPiecesOnlyMoveThePen) {
   for (const DrawingVariable* piece :
        {&rounds::ButtonPiece, &rounds::PressedButtonPiece, &rounds::SquarePiece, &rounds::BluePeg,
         &rounds::GreenPeg, &rounds::YellowPeg, &rounds::RedPeg, &rounds::MagentaPeg}) {
@@ -168,8 +169,7 @@ TEST_F(PiecesTest, EmptyPiecesOnlyMoveThePen) {
   }
 }
 
-TEST_F(PiecesTest, TheMenuSetsTheButtonOnly) {
-  rounds::ResetRoundState();
+TEST_F(UnsetPiecesTest, TheMenuSetsTheButtonOnly) {
   rounds::SetButtonPiece();
   rounds::DrawPiece(rounds::SquarePiece, 300, 300);
   rounds::DrawPeg(1, 300, 300);

@@ -1,6 +1,6 @@
 // The analysis of recorded sound against square waves as the sound card gets them: the pitch,
 // the length and the order of tones back to back, and what it must not let pass.
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/shared/square_wave.h"
 
-namespace tools {
+namespace test_support {
 namespace {
 
 // How a recording can be damaged on its way from the schedule to the speaker.
@@ -99,4 +99,4 @@ TEST(ToneAnalysis, SilenceHoldsNoTone) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace test_support

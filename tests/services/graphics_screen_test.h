@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "services/screen_state.h"
 #include "services/system.h"
+#include "shell/fresh_run.h"
 #include "tests/support/null_platform.h"
 
 namespace drawing_test {
@@ -31,7 +32,7 @@ class GraphicsScreenTest : public ::testing::Test {
   static long DrawnCount() { return long(Pixels().size()) - CountOf(0); }
 
   test_support::NullPlatform platform_;
-  services::Attachment attachment_{platform_};
+  shell::FreshRun run_{platform_};
 };
 
 // A horizontal, vertical or exactly diagonal run of pixels, both ends included.

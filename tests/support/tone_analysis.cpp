@@ -1,5 +1,5 @@
 // The tones in a recorded sound stream, and how they compare with the tones the game requests.
-#include "tools/tone_analysis.h"
+#include "tests/support/tone_analysis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-namespace tools {
+namespace test_support {
 
 namespace {
 
@@ -229,4 +229,4 @@ std::string ToneProblem(const std::vector<HeardRun>& heard, const ExpectedRuns& 
   return "";
 }
 
-}  // namespace tools
+}  // namespace test_support

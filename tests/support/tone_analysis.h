@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace test_support {
 
 inline constexpr std::int64_t kSamplesPerSecond = 48000;
 // Silence shorter than this (about 21 ms, under half a clock tick) lies inside a run of sound: a
@@ -64,4 +64,4 @@ std::string ToneProblem(const std::vector<HeardRun>& heard, const ExpectedRuns& 
 // The heard runs as text, for failure messages.
 std::string Describe(const std::vector<HeardRun>& heard);
 
-}  // namespace tools
+}  // namespace test_support

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/drawing.h"
-#include "tests/drawing/graphics_screen_test.h"
+#include "tests/services/graphics_screen_test.h"
 
 namespace drawing_test {
 namespace {
