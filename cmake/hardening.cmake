@@ -3,6 +3,7 @@
 # bound at start. Left out with sanitizers, which bring their own instrumentation, in
 # WebAssembly, and without optimisation, which fortifying needs.
 option(KNOBEL_HARDENING "build with Debian's hardening flags" ON)
+set(KNOBEL_HARDENED OFF)
 find_program(KNOBEL_DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT KNOBEL_HARDENING OR NOT KNOBEL_DPKG_BUILDFLAGS OR KNOBEL_SANITIZE OR EMSCRIPTEN
    OR CMAKE_BUILD_TYPE STREQUAL "Debug")
@@ -25,3 +26,4 @@ knobel_buildflags(linker LDFLAGS)
 list(FILTER compiler INCLUDE REGEX "^-(fstack-|fcf-|fPIE|Wformat|Werror=format)")
 add_compile_options(${preprocessor} ${compiler})
 add_link_options(${linker})
+set(KNOBEL_HARDENED ON)
