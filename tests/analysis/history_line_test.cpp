@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/history_line.h"
+#include "tests/support/scored_round.h"
 
 namespace {
 
@@ -15,15 +16,9 @@ using analysis::Row;
 
 const char* const kWhen = "2026-12-25T21:14:13+0100";
 
-// Rows scored against the code by the game's rule.
 FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
                     const std::vector<analysis::Code>& guesses) {
-  FinishedRound round{kWhen, level, outcome, code, {}};
-  for (const analysis::Code& guess : guesses) {
-    const rounds::Score score = rounds::ScoreGuess(code, guess);
-    round.rows.push_back({guess, score.colour, score.position});
-  }
-  return round;
+  return test_support::ScoredRound(level, outcome, code, guesses, kWhen);
 }
 
 const FinishedRound kRounds[] = {

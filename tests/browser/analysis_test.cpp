@@ -10,6 +10,7 @@
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
 #include "round/score.h"
+#include "tests/support/scored_round.h"
 
 namespace browser {
 namespace {
@@ -20,13 +21,9 @@ using analysis::Level;
 using analysis::Outcome;
 using analysis::Statistics;
 
-FinishedRound Round(Level level, Outcome outcome, Code code, const std::vector<Code>& guesses) {
-  FinishedRound round{"2026-12-25T21:14:13+0100", level, outcome, code, {}};
-  for (const Code& guess : guesses) {
-    const rounds::Score score = rounds::ScoreGuess(code, guess);
-    round.rows.push_back({guess, score.colour, score.position});
-  }
-  return round;
+FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
+                    const std::vector<analysis::Code>& guesses) {
+  return test_support::ScoredRound(level, outcome, code, guesses, "2026-12-25T21:14:13+0100");
 }
 
 // A mix of levels and endings, the n-th of them: won in 1 to 4 rows, revealed, lost.

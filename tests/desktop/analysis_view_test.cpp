@@ -13,6 +13,7 @@
 #include "round/score.h"
 #include "services/font.h"
 #include "tests/support/golden.h"
+#include "tests/support/scored_round.h"
 
 namespace desktop {
 namespace {
@@ -21,34 +22,25 @@ using analysis::Code;
 using analysis::FinishedRound;
 using analysis::Level;
 using analysis::Outcome;
-
-// A round whose counts are the game's own for `guesses` against `code`.
-FinishedRound Round(Level level, Outcome outcome, Code code, const std::vector<Code>& guesses) {
-  FinishedRound round{"", level, outcome, code, {}};
-  for (const Code& guess : guesses) {
-    const rounds::Score score = rounds::ScoreGuess(code, guess);
-    round.rows.push_back({guess, score.colour, score.position});
-  }
-  return round;
-}
+using test_support::ScoredRound;
 
 const FinishedRound kEasyWin =
-    Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4},
-          {{1, 2, 3, 4, 5}, {2, 1, 4, 5, 3}, {3, 1, 5, 4, 2}, {3, 1, 5, 2, 4}});
-const FinishedRound kHardLoss = Round(Level::Hard, Outcome::Lost, {5, 5, 4, 3, 2},
-                                      {{1, 1, 2, 2, 3},
-                                       {1, 2, 3, 4, 5},
-                                       {3, 3, 3, 3, 3},
-                                       {4, 4, 4, 4, 4},
-                                       {5, 5, 5, 5, 5},
-                                       {5, 5, 4, 4, 3},
-                                       {5, 5, 3, 4, 2},
-                                       {5, 4, 4, 3, 2},
-                                       {1, 5, 4, 3, 2},
-                                       {5, 5, 4, 3, 1},
-                                       {5, 5, 4, 2, 2}});
+    ScoredRound(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4},
+                {{1, 2, 3, 4, 5}, {2, 1, 4, 5, 3}, {3, 1, 5, 4, 2}, {3, 1, 5, 2, 4}});
+const FinishedRound kHardLoss = ScoredRound(Level::Hard, Outcome::Lost, {5, 5, 4, 3, 2},
+                                            {{1, 1, 2, 2, 3},
+                                             {1, 2, 3, 4, 5},
+                                             {3, 3, 3, 3, 3},
+                                             {4, 4, 4, 4, 4},
+                                             {5, 5, 5, 5, 5},
+                                             {5, 5, 4, 4, 3},
+                                             {5, 5, 3, 4, 2},
+                                             {5, 4, 4, 3, 2},
+                                             {1, 5, 4, 3, 2},
+                                             {5, 5, 4, 3, 1},
+                                             {5, 5, 4, 2, 2}});
 const FinishedRound kHardReveal =
-    Round(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
+    ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
 
 std::unique_ptr<platform::Display> ViewPicture(const FinishedRound* last,
                                                const std::vector<FinishedRound>& finished) {

@@ -55,35 +55,23 @@ TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(await(Golden("easy_round/board.png")), "");
   analysis::FinishedRound round{"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}};
-  std::vector<Guess> codes = EasyCodes();
-  Guess guess = {1, 2, 3, 4, 5};
-  for (int row = 1;; ++row) {
-    ASSERT_LE(row, 6) << "the code was not found in six rows";
-    SCOPED_TRACE("row " + std::to_string(row));
-    ASSERT_TRUE(game.Keys(KeysOf(guess, false)));
-    std::optional<int> pos;
-    ASSERT_EQ(game.Await(
-                  [&](const XwdImage& s) -> std::string {
-                    if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) {
-                      pos = 5;
-                      return "";
-                    }
-                    pos = ShownPos(s, at, row);
-                    return pos ? "" : "no counts";
-                  },
-                  10s),
-              "");
-    round.rows.push_back({guess, 5, *pos});
-    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
-    if (*pos == 5) break;
-    // The next row is open once the entry row is empty again.
-    ASSERT_EQ(game.Await([&](const XwdImage& s) {
-      return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
-    }),
-              "");
-    guess = NextGuess(codes);
-  }
-  round.code = guess;
+  const EasyWin win = PlayToTheCode(
+      game, at, {1, 2, 3, 4, 5},
+      {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, false)); },
+       .scored =
+           [&](const XwdImage&, int, const Guess& guess, int pos) {
+             round.rows.push_back({guess, 5, pos});
+             return std::string();
+           },
+       .missed =
+           [&](int, const Guess&, int) {
+             // The next row is open once the entry row is empty again.
+             return game.Await([&](const XwdImage& s) {
+               return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
+             });
+           }});
+  ASSERT_EQ(win.problem, "");
+  round.code = round.rows.back().guess;
   for (const auto& row : round.rows)
     ASSERT_EQ(rounds::ScoreGuess(round.code, row.guess).colour, row.farbe);
   ASSERT_EQ(await(Golden("menu/menu.png"), ColourView::Normal, 8s), "");

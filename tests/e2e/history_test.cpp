@@ -58,47 +58,35 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
     return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); },
                       limit);
   };
-  // Types `guess` and waits for its "Pos" beside "Farbe 5", or for the win's solution row.
-  auto play = [&](const Guess& guess, int row) -> std::optional<int> {
-    if (!game.Keys(KeysOf(guess, false))) return {};
-    std::optional<int> pos;
-    const std::string shown = game.Await(
-        [&](const XwdImage& s) -> std::string {
-          if (PegRowProblem(s, at, kSolutionY, kLeftXs, guess).empty()) {
-            pos = 5;
-            return "";
-          }
-          pos = ShownPos(s, at, row);
-          return pos ? "" : "no counts";
-        },
-        10s);
-    return shown.empty() ? pos : std::nullopt;
-  };
-
   ASSERT_TRUE(game.PointerAway());
   ASSERT_EQ(awaitPicture("menu/menu.png"), "");
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
-  std::vector<Guess> codes = EasyCodes(), played;
-  for (int row = 1;; ++row) {
-    ASSERT_LE(row, 6);
-    const Guess guess = NextGuess(codes);
-    const auto pos = play(guess, row);
-    ASSERT_TRUE(pos) << "row " << row;
-    played.push_back(guess);
-    if (*pos == 5) break;
-    std::erase_if(codes, [&](const Guess& code) { return Hits(guess, code) != *pos; });
-    // The next row's prompt comes after the result's pause.
-    ASSERT_EQ(game.Await([&](const XwdImage& s) {
-      return PegRowProblem(s, at, kEntryY, kLeftXs, guess).empty() ? "entry row not cleared" : "";
-    }),
-              "");
-  }
+  std::vector<Guess> played;
+  const EasyWin win =
+      PlayToTheCode(game, at, NextGuess(EasyCodes()),
+                    {.enter =
+                         [&](int, const Guess& guess) {
+                           played.push_back(guess);
+                           return game.Keys(KeysOf(guess, false));
+                         },
+                     .missed =
+                         [&](int, const Guess& guess, int) {
+                           // The next row's prompt comes after the result's pause.
+                           return game.Await([&](const XwdImage& s) -> std::string {
+                             return PegRowProblem(s, at, kEntryY, kLeftXs, guess).empty()
+                                        ? "entry row not cleared"
+                                        : "";
+                           });
+                         }});
+  ASSERT_EQ(win.problem, "");
   ASSERT_EQ(awaitPicture("menu/menu.png"), "");
 
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
-  ASSERT_TRUE(play({1, 2, 3, 4, 5}, 1));
+  ASSERT_TRUE(game.Keys(KeysOf({1, 2, 3, 4, 5}, false)));
+  ASSERT_EQ(game.Await([&](const XwdImage& s) { return ShownPos(s, at, 1) ? "" : "no counts"; }),
+            "");
   ASSERT_TRUE(game.Keys("F10"));
   ASSERT_EQ(awaitPicture("menu/menu.png"), "");
 
