@@ -33,6 +33,12 @@ EnvironmentChanges AudioCapture::Environment() const {
   return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", pipe_.string()}};
 }
 
+std::int64_t AudioCapture::WallClockNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 void AudioCapture::Drain() {
   char buffer[65536];
   while (!stopping_) {
@@ -40,12 +46,10 @@ void AudioCapture::Drain() {
     if (poll(&ready, 1, 20) != 1) continue;
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n <= 0) continue;
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t now = WallClockNow();
     const std::lock_guard lock(mutex_);
     bytes_.append(buffer, std::size_t(n));
-    arrivals_.emplace_back(std::int64_t(bytes_.size() / sizeof(std::int16_t)),
-                           std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+    arrivals_.emplace_back(std::int64_t(bytes_.size() / sizeof(std::int16_t)), now);
   }
 }
 

@@ -35,6 +35,8 @@ class AudioCapture {
   // (CLOCK_REALTIME, in nanoseconds): the earliest that the reads from its own on allow. Nothing
   // for a sample that has not arrived.
   std::optional<std::int64_t> ArrivalOf(std::int64_t sample) const;
+  // The clock of the arrivals.
+  static std::int64_t WallClockNow();
 
  private:
   void Drain();

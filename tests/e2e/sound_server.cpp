@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -97,6 +98,27 @@ void SoundServer::Record(AudioCapture& capture) {
                                              "--format=s16le", "--rate=48000", "--channels=1",
                                              "--latency-msec=5", "--raw"},
                     Environment(), OutputFiles{capture.Pipe(), directory_.Path() / "parec.err"});
+  AwaitRecorderLatency();
+}
+
+// A null sink without a client that asks for a short latency renders up to 2 s ahead, and it
+// keeps what it has rendered when one comes: a stream that starts before that has played out
+// waits for it, and the program's first tones would sound up to 2 s late. A sound card's sink
+// takes back what it has not played; here the test waits until the sink runs at the recorder's
+// latency, as a desktop's sink runs at its clients'.
+void SoundServer::AwaitRecorderLatency() const {
+  constexpr std::int64_t kSettledMicroseconds = 20'000;
+  for (const Clock::time_point end = Clock::now() + 5s;; std::this_thread::sleep_for(20ms)) {
+    if (Control({"list", "sinks"})) {
+      std::istringstream lines(Contents(directory_.Path() / "pactl.out"));
+      for (std::string word; lines >> word;) {
+        std::int64_t microseconds = 0;
+        if (word == "Latency:" && lines >> microseconds && microseconds < kSettledMicroseconds)
+          return;
+      }
+    }
+    if (Clock::now() >= end) throw std::runtime_error("the null sink kept its latency");
+  }
 }
 
 bool SoundServerInstalled(SoundServerKind kind) {

@@ -24,11 +24,14 @@ class SoundServer {
 
   // What a client needs to reach this server and no other; SDL_AUDIODRIVER as well.
   EnvironmentChanges Environment() const;
-  // Records the sink's monitor into `capture` until the server stops (parec).
+  // Records the sink's monitor into `capture` until the server stops (parec), from when the sink
+  // runs at the recorder's latency.
   void Record(AudioCapture& capture);
 
  private:
   void Start(const std::vector<std::string>& command);
+  // Waits until the sink plays as soon behind as the recorder asks.
+  void AwaitRecorderLatency() const;
   // Whether `pactl` with these arguments succeeds against the server.
   bool Control(const std::vector<std::string>& arguments) const;
 

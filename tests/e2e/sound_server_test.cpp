@@ -92,6 +92,7 @@ class MachineLoad {
 struct RoundTones {
   test_support::ExpectedRuns runs;
   int requests = 0;
+  std::int64_t f2Typed = 0;  // by the recorder's clock
   void Add(std::vector<test_support::RequestedTone> run, int calls) {
     runs.push_back(std::move(run));
     requests += calls;
@@ -105,6 +106,7 @@ void PlayToAWin(GameSession& game, RoundTones& tones) {
   ASSERT_EQ(
       game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); }),
       "");
+  tones.f2Typed = AudioCapture::WallClockNow();
   ASSERT_TRUE(game.Keys("F2"));
   tones.Add({{100, 2}}, 1);
   tones.Add({{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}, 5);
@@ -182,6 +184,13 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
       if (problem.empty()) break;
     }
     EXPECT_EQ(problem, "");
+
+    // F2's tone starts on the next tick: the delays below, read modulo a tick, would not see it
+    // a second late.
+    ASSERT_FALSE(heard.empty());
+    const auto firstArrival = game.Audio().ArrivalOf(heard.front().first);
+    ASSERT_TRUE(firstArrival);
+    EXPECT_LT(*firstArrival - tones.f2Typed, 250'000'000) << "F2's tone came late";
 
     std::vector<double> delays = DelaysAfterTicks(game.Audio(), heard);
     ASSERT_FALSE(delays.empty());
