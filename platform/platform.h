@@ -46,7 +46,7 @@ struct Tone {
   friend constexpr bool operator==(const Tone&, const Tone&) = default;
 };
 
-// How far behind the clock the desktop's sound runs (one 5 ms block), the least of the backends.
+// The least a sound output runs behind the clock: one block of 5 ms.
 inline constexpr Cycles kToneLead = kCyclesPerSecond / 200;
 
 // Where the platform delivers input. Called only from within Platform calls on the program

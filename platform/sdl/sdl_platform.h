@@ -60,6 +60,7 @@ class SdlPlatform final : public Platform {
     if (!muted_) tones_.Play(tone);
   }
   void StopTones(Cycles at) override { tones_.StopAt(at); }
+  Cycles ToneLead() override { return ToneOutput::kLead; }
 
   MouseState Mouse() override;
   void SetPointerVisible(bool visible) override;

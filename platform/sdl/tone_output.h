@@ -23,6 +23,12 @@ namespace platform::sdl {
 // named on stderr, once.
 class ToneOutput {
  public:
+  // How late a tone may be asked for and still join the one before: the stream is rendered a
+  // block behind the clock at each block's start and two blocks behind just before the next, so
+  // a tone asked up to two blocks late mostly joins without a gap, and otherwise starts at the
+  // first sample not yet rendered. A program woken late under load asks that late.
+  static constexpr Cycles kLead = kCyclesPerSecond / 100;
+
   explicit ToneOutput(const CycleClock& clock);
   ~ToneOutput();
   ToneOutput(const ToneOutput&) = delete;
