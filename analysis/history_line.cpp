@@ -8,6 +8,8 @@
 #include <ctime>
 #include <vector>
 
+#include "analysis/split.h"
+
 namespace analysis {
 
 namespace {
@@ -15,16 +17,6 @@ constexpr std::array<std::string_view, 2> kLevelWords = {"leicht", "schwer"};
 constexpr std::array<std::string_view, 3> kOutcomeWords = {"gewonnen", "verloren", "aufgedeckt"};
 // The shape of WHEN: digits where the 9s are, the other characters as they stand.
 constexpr std::string_view kWhenShape = "9999-99-99T99:99:99+9999";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t end; (end = text.find(separator)) != std::string_view::npos;) {
-    parts.push_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  parts.push_back(text);
-  return parts;
-}
 
 template <std::size_t N>
 std::optional<std::size_t> IndexOf(const std::array<std::string_view, N>& words,

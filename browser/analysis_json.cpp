@@ -2,7 +2,6 @@
 // as JSON for the page's panel.
 #include "browser/analysis_json.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -21,9 +20,10 @@ std::string Quoted(std::string_view text) {
       out += '\\';
       out += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
+      constexpr std::string_view kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[static_cast<unsigned char>(c) >> 4];
+      out += kHex[static_cast<unsigned char>(c) & 0xf];
     } else {
       out += c;
     }

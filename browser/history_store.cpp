@@ -2,10 +2,14 @@
 // the newest kKeptRounds of them, and the counts of the rounds let go beyond that bound.
 #include "browser/history_store.h"
 
-#include <sstream>
+#include <algorithm>
+#include <charconv>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "analysis/history_line.h"
+#include "analysis/split.h"
 
 namespace browser {
 
@@ -21,18 +25,26 @@ LevelStatistics& Of(Statistics& statistics, analysis::Level level) {
 }
 
 // A level's counts: finished, won, lost, revealed, then the wins in each row.
-Statistics ReadSums(const std::string& text) {
+Statistics ReadSums(std::string_view text) {
   Statistics counts;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream cells(line);
-    std::string name;
+  for (const std::string_view line : analysis::Split(text, '\n')) {
+    const std::vector<std::string_view> cells = analysis::Split(line, ' ');
+    std::vector<int> numbers;
+    for (const std::string_view cell : std::span(cells).subspan(1)) {
+      int number = 0;
+      const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+      if (error != std::errc() || end != cell.data() + cell.size()) break;
+      numbers.push_back(number);
+    }
     LevelStatistics s;
-    cells >> name >> s.finished >> s.won >> s.lost >> s.revealed;
-    for (int& wins : s.winsInRow) cells >> wins;
-    if (!cells || !(cells >> std::ws).eof()) continue;
+    if (numbers.size() != cells.size() - 1 || numbers.size() != 4 + s.winsInRow.size()) continue;
+    s.finished = numbers[0];
+    s.won = numbers[1];
+    s.lost = numbers[2];
+    s.revealed = numbers[3];
+    std::copy(numbers.begin() + 4, numbers.end(), s.winsInRow.begin());
     for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard})
-      if (name == kLevelNames[std::size_t(level)]) Of(counts, level) = s;
+      if (cells[0] == kLevelNames[std::size_t(level)]) Of(counts, level) = s;
   }
   // The averages and the fewest rows follow from the counts.
   return analysis::Sum(counts, {});
@@ -54,8 +66,7 @@ std::string SumsText(const Statistics& statistics) {
 }  // namespace
 
 History::History(const StoredHistory& stored) : letGo_(ReadSums(stored.sums)) {
-  std::istringstream lines(stored.lines);
-  for (std::string line; std::getline(lines, line);)
+  for (const std::string_view line : analysis::Split(stored.lines, '\n'))
     if (auto round = analysis::ReadHistoryLine(line)) Add(*round);
 }
 
