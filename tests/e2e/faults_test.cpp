@@ -22,8 +22,7 @@ namespace {
 constexpr Rgb kLightGreen{85, 255, 85};
 
 std::string PictureIs(GameSession& game, const char* golden) {
-  const Placement at = game.OpeningPlacement();
-  return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); });
+  return game.AwaitPicture(game.OpeningPlacement(), golden);
 }
 
 // The one line that names a sound device that did not open, with SDL's reason.
@@ -137,10 +136,7 @@ TEST_F(SoundServerBack, TheNextToneAfterASilenceSoundsAgain) {
   // after the first at 1 s); the next round's opening tones all sound through the server.
   ASSERT_TRUE(game.Keys("F10"));
   // The reveal and its pause take seconds, under a sanitizer many more.
-  ASSERT_EQ(
-      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
-                 30s),
-      "");
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 30s), "");
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(awaitPrompt(), "");
   const double opening[] = {100, 300, 110, 120, 130, 140};

@@ -72,6 +72,11 @@ std::string GameSession::Await(const std::function<std::string(const XwdImage&)>
   }
 }
 
+std::string GameSession::AwaitPicture(const Placement& at, const std::string& golden,
+                                      Clock::duration limit) const {
+  return Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); }, limit);
+}
+
 bool GameSession::Keys(const std::string& keys) const {
   return RunOn(x_.DisplayName(), "xdotool key " + keys).has_value();
 }

@@ -49,6 +49,9 @@ class GameSession {
   // wrong, or empty.
   std::string Await(const std::function<std::string(const XwdImage&)>& problem,
                     Clock::duration limit = 5s) const;
+  // Await until the picture at `at` is the golden image `golden` ("menu/menu.png").
+  std::string AwaitPicture(const Placement& at, const std::string& golden,
+                           Clock::duration limit = 5s) const;
 
   // X key events, as xdotool names the keys: "F2", "alt+f", "KP_3".
   bool Keys(const std::string& keys) const;

@@ -54,10 +54,7 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   TemporaryDirectory state;
   GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
   const Placement at = game.OpeningPlacement();
-  auto awaitPicture = [&](const char* golden, Clock::duration limit = 8s) {
-    return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); },
-                      limit);
-  };
+  auto awaitPicture = [&](const char* golden) { return game.AwaitPicture(at, golden, 8s); };
   ASSERT_TRUE(game.PointerAway());
   ASSERT_EQ(awaitPicture("menu/menu.png"), "");
   ASSERT_TRUE(game.Keys("F2"));

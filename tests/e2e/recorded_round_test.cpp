@@ -58,16 +58,12 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
   };
 
   ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(
-      await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); }), "");
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 10s), "");
   // A lost round on the easy level, whose code holds each colour once: row 1 by clicks on the
   // palette, 1 1 2 2 3, scored "Farbe 3"; then ten rows of keys, 1 1 1 1 1, each scored
   // "Farbe 1 Pos 1" with its tone but the last.
   ASSERT_TRUE(game.Keys("F2"));
-  ASSERT_EQ(await([&](const XwdImage& s) {
-              return PictureProblem(s, at, Golden("easy_round/board.png"));
-            }),
-            "");
+  ASSERT_EQ(game.AwaitPicture(at, "easy_round/board.png", 10s), "");
   const int clicks[] = {1, 1, 2, 2, 3};
   for (int field = 1; field <= 5; ++field) {
     ASSERT_TRUE(game.ClickAt(at, PaletteX(clicks[field - 1]) + 16, kPaletteY + 16));
@@ -88,10 +84,7 @@ TEST_F(RecordedSession, ReplaysWithTheSameCodeTonesTextsAndLastPicture) {
     ASSERT_EQ(awaitNextGuess(), "");
   }
   // The code and the pause of the solution ending come first.
-  ASSERT_EQ(
-      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
-                 20s),
-      "");
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 20s), "");
   // A second round, one row, and the end from its board: the last picture holds the new code's
   // counts.
   ASSERT_TRUE(game.Keys("F2"));

@@ -99,14 +99,10 @@ using RealRound = WindowTest;
 TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin) {
   GameSession game;
   const Placement at = game.OpeningPlacement();
-  auto awaitPicture = [&](const char* golden, Clock::duration limit = 5s) {
-    return game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); },
-                      limit);
-  };
   ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(awaitPicture("menu/menu.png"), "");
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png"), "");
   ASSERT_TRUE(game.Keys("F2"));
-  ASSERT_EQ(awaitPicture("easy_round/board.png"), "");
+  ASSERT_EQ(game.AwaitPicture(at, "easy_round/board.png"), "");
 
   // Row 1 by clicks on the palette, field by field, through the window's scale.
   Guess guess = {1, 2, 4, 5, 3};
@@ -117,7 +113,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
               "")
         << "after the click on colour " << colour;
     if (field == 4) {
-      EXPECT_EQ(awaitPicture("clicks_on_pegs/four_fields.png"), "");
+      EXPECT_EQ(game.AwaitPicture(at, "clicks_on_pegs/four_fields.png"), "");
     }
   }
 
@@ -181,7 +177,7 @@ TEST_F(RealRound, PlayedToAWinShowsEveryGuessAndCountAndSoundsEveryHitAndTheWin)
   }
 
   // Back in the menu after the win's pause of 3 s; Escape ends the program there.
-  EXPECT_EQ(awaitPicture("menu/menu.png", 8s), "");
+  EXPECT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");

@@ -103,17 +103,12 @@ struct RoundTones {
 void PlayToAWin(GameSession& game, RoundTones& tones) {
   const Placement at = game.OpeningPlacement();
   ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(
-      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); }),
-      "");
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png"), "");
   tones.f2Typed = AudioCapture::WallClockNow();
   ASSERT_TRUE(game.Keys("F2"));
   tones.Add({{100, 2}}, 1);
   tones.Add({{300, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}}, 5);
-  ASSERT_EQ(game.Await([&](const XwdImage& s) {
-    return PictureProblem(s, at, Golden("easy_round/board.png"));
-  }),
-            "");
+  ASSERT_EQ(game.AwaitPicture(at, "easy_round/board.png"), "");
   const EasyWin win = PlayToTheCode(
       game, at, {1, 2, 3, 4, 5},
       {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, false)); },
@@ -127,10 +122,7 @@ void PlayToAWin(GameSession& game, RoundTones& tones) {
            }});
   ASSERT_EQ(win.problem, "");
   tones.Add({{200, 10}, {2000, 5}, {1000, 5}}, 7);
-  ASSERT_EQ(
-      game.Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden("menu/menu.png")); },
-                 8s),
-      "");
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
 }

@@ -103,11 +103,7 @@ TEST_F(WindowOptions, AScaleIsLimitedToWhatTheDesktopFits) {
     GameSession game({.arguments = {"--scale", c.scale}});
     EXPECT_EQ(game.Geometry().width, c.width) << c.scale;
     const Placement at{game.Geometry().x, game.Geometry().y, c.width / 640};
-    EXPECT_EQ(game.Await([&](const XwdImage& s) {
-      return PictureProblem(s, at, Golden("menu/menu.png"));
-    }),
-              "")
-        << c.scale;
+    EXPECT_EQ(game.AwaitPicture(at, "menu/menu.png"), "") << c.scale;
     ASSERT_TRUE(game.Keys("Escape"));
     EXPECT_EQ(game.Program().WaitFor(5s), 0);
     EXPECT_EQ(game.Output(), c.errors);
@@ -121,10 +117,7 @@ TEST_F(WindowOptions, MuteOpensNoSoundDevice) {
   const Placement at = game.OpeningPlacement();
   ASSERT_TRUE(game.PointerAway());
   ASSERT_TRUE(game.Keys("F2"));
-  EXPECT_EQ(game.Await([&](const XwdImage& s) {
-    return PictureProblem(s, at, Golden("easy_round/board.png"));
-  }),
-            "");
+  EXPECT_EQ(game.AwaitPicture(at, "easy_round/board.png"), "");
   ASSERT_TRUE(game.Keys("Escape"));
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");
@@ -147,10 +140,7 @@ TEST_F(WindowOptions, AltMIsRememberedAndSilencesTheTones) {
       EXPECT_TRUE(game.Keys(keys));
     }
     EXPECT_TRUE(game.Keys("F2"));
-    EXPECT_EQ(game.Await([&](const XwdImage& s) {
-      return PictureProblem(s, at, Golden("easy_round/board.png"));
-    }),
-              "");
+    EXPECT_EQ(game.AwaitPicture(at, "easy_round/board.png"), "");
     EXPECT_TRUE(game.Keys("Escape"));
     EXPECT_EQ(game.Program().WaitFor(5s), 0);
     EXPECT_EQ(game.Output(), "");

@@ -139,18 +139,12 @@ TEST_F(ProgramWindow, RulesPageOnF1BackToTheMenuOnSpaceOnlyAndEscapeEnds) {
   const Placement at = game.OpeningPlacement();
   ASSERT_EQ(game.Await([&](const XwdImage& s) { return MenuProblem(s, at); }), "");
   ASSERT_TRUE(game.Keys("F1"));
-  EXPECT_EQ(game.Await([&](const XwdImage& s) {
-    return PictureProblem(s, at, Golden("help_page/help.png"));
-  }),
-            "");
+  EXPECT_EQ(game.AwaitPicture(at, "help_page/help.png"), "");
   // Escape is one of the keys that the rules page ignores.
   ASSERT_TRUE(game.Keys("Escape"));
   std::this_thread::sleep_for(300ms);
   EXPECT_FALSE(game.Program().WaitFor(0s)) << "Escape ended the program on the rules page";
-  EXPECT_EQ(game.Await([&](const XwdImage& s) {
-    return PictureProblem(s, at, Golden("help_page/help.png"));
-  }),
-            "");
+  EXPECT_EQ(game.AwaitPicture(at, "help_page/help.png"), "");
   ASSERT_TRUE(game.Keys("space"));
   EXPECT_EQ(game.Await([&](const XwdImage& s) { return MenuProblem(s, at); }), "");
   ASSERT_TRUE(game.Keys("Escape"));
