@@ -55,7 +55,7 @@ class Framebuffer {
  public:
   explicit Framebuffer(const char* path) {
     const int fd = open(path, O_RDONLY);
-    struct stat info {};
+    struct stat info{};
     if (fd < 0 || fstat(fd, &info) != 0) throw std::runtime_error("cannot open the framebuffer");
     size_ = std::size_t(info.st_size);
     void* map = mmap(nullptr, size_, PROT_READ, MAP_SHARED, fd, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,16 +107,19 @@ int WriteWrapped(PictureCover& cover, int row, std::string_view utf8) {
   return lines;
 }
 
+// The frame's rows in code page 437: their left end, what fills them, their right end.
+struct FrameRow {
+  char left, fill, right;
+};
+constexpr FrameRow kTopRow{'\xC9', '\xCD', '\xBB'}, kInsideRow{'\xBA', ' ', '\xBA'},
+    kBottomRow{'\xC8', '\xCD', '\xBC'};
+
 void DrawFrame(PictureCover& cover) {
-  const int inner = kRight - kLeft - 1;
   for (int row = kTop; row <= kBottom; ++row) {
-    std::string line;
-    if (row == kTop)
-      line = "\xC9" + std::string(std::size_t(inner), '\xCD') + "\xBB";
-    else if (row == kBottom)
-      line = "\xC8" + std::string(std::size_t(inner), '\xCD') + "\xBC";
-    else
-      line = "\xBA" + std::string(std::size_t(inner), ' ') + "\xBA";
+    const FrameRow& kind = row == kTop ? kTopRow : row == kBottom ? kBottomRow : kInsideRow;
+    std::string line(std::size_t(kRight - kLeft + 1), kind.fill);
+    line.front() = kind.left;
+    line.back() = kind.right;
     WriteText(cover, row, kLeft, line, kText);
   }
 }

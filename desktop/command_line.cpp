@@ -73,7 +73,7 @@ constexpr Option kOptions[] = {
        const auto scale = WholeNumber(value);
        if (!scale || *scale < 1)
          return "invalid scale '" + std::string(value) + "': a whole number of at least 1";
-       o.scale = *scale;
+       o.scale = scale;
        return {};
      }},
     {"colour-blind", false,

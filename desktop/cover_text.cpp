@@ -1,6 +1,8 @@
 // Text in the game's own font on the 80×30 grid of cells of a picture cover.
 #include "desktop/cover_text.h"
 
+#include <cstdint>
+
 #include "platform/code_page_437.h"
 #include "services/font.h"
 

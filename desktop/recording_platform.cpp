@@ -1,6 +1,7 @@
 // A platform that writes down everything the game got from another one, as a replayable script.
 #include "desktop/recording_platform.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/sim/log_rows.h"

@@ -1,6 +1,7 @@
 // A platform that writes down everything the game got from another one, as a replayable script.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 #include "mouse/mouse.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -2,6 +2,7 @@
 #include "services/input.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "services/input_state.h"
 #include "services/screen_state.h"

@@ -1,6 +1,7 @@
 // The screen: text and graphics modes, palette, foreground colour, pen, pixels and the text grid.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <source_location>
 #include <string>

@@ -2,8 +2,11 @@
 #include "services/system.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "services/input.h"
 #include "services/input_state.h"
@@ -45,7 +48,8 @@ Attachment::~Attachment() {
 }
 
 void ResetServices() {
-  servicesState = ServicesState{};
+  // The fresh state is made on the heap: with the picture it is far larger than the page's stack.
+  servicesState = std::move(*std::make_unique<ServicesState>());
 }
 
 platform::Platform& ThePlatform() {

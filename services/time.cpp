@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "services/screen_state.h"
 #include "services/services_state.h"

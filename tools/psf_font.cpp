@@ -2,6 +2,7 @@
 #include "tools/psf_font.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace font_tool {
 

@@ -33,7 +33,7 @@ const Failure = {
   programError(error) {
     if (!(error instanceof WebAssembly.RuntimeError)) return;
     const detail = error.message.replace(/\. Build with .*$/, '');
-    if (typeof Module === 'undefined' || !Module.calledRun) {
+    if (typeof Knobel === 'undefined' || !Knobel.running()) {
       this.show('Das Programm knobel.wasm konnte nicht geladen werden.', detail);
     } else {
       this.show('Das Programm ist mit einem Fehler abgebrochen.', detail);

@@ -56,19 +56,30 @@ const Knobel = {
     wakeUp();
   },
 
+  // Set when the runtime has started the program.
+  started: false,
+
   running() {
-    return Module.calledRun === true;
+    return this.started;
   },
 
-  // A call into the program, which then wakes to take what it was given; strings go on its
-  // stack. (The runtime's own ccall answers a sleeping program's calls with a promise instead.)
+  // A call into the program, which then wakes to take what it was given; strings are copied
+  // into its memory for the call. (The runtime's own ccall answers a sleeping program's calls
+  // with a promise instead.)
   call(name, ...values) {
-    const stack = Module.stackSave();
+    const copies = [];
+    const argument = (value) => {
+      if (typeof value !== 'string') return value;
+      const size = Module.lengthBytesUTF8(value) + 1;
+      const copy = Module._malloc(size);
+      Module.stringToUTF8(value, copy, size);
+      copies.push(copy);
+      return copy;
+    };
     try {
-      return Module[`_${name}`](...values.map((value) =>
-        typeof value === 'string' ? Module.allocateUTF8OnStack(value) : value));
+      return Module[`_${name}`](...values.map(argument));
     } finally {
-      Module.stackRestore(stack);
+      copies.forEach((copy) => Module._free(copy));
       queueMicrotask(() => this.wake());
     }
   },
@@ -86,6 +97,9 @@ const Knobel = {
 
 var Module = {
   canvas: document.getElementById('picture'),
+  onRuntimeInitialized: () => {
+    Knobel.started = true;
+  },
   print: (line) => console.log(line),
   printErr: (line) => console.error(line),
 };

@@ -71,7 +71,7 @@ Problem PutInPlace(const std::filesystem::path& written, const std::filesystem::
 
 Problem WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                        Durability durability) {
-  struct stat info {};
+  struct stat info{};
   if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return Why(path, errno);
@@ -89,7 +89,7 @@ std::variant<AppendingFile, std::string> AppendingFile::Open(const std::filesyst
   // O_EXCL makes "does it exist" and "make it" one step, so no file appearing between the two
   // is overwritten.
   const int mode = opening == Opening::New ? O_EXCL : opening == Opening::Replace ? O_TRUNC : 0;
-  struct stat before {};
+  struct stat before{};
   const bool existed = stat(path.c_str(), &before) == 0;
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | mode, 0666);
   if (fd < 0) return Why(path, errno);

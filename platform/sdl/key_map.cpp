@@ -2,6 +2,7 @@
 #include "platform/sdl/key_map.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform::sdl {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::sdl {
@@ -54,6 +55,8 @@ void DrawPicture(SDL_Surface& surface, const Display& display, const PictureCove
       break;
     case 4:
       DrawPixels<std::uint32_t>(surface, display, cover, view, viewport);
+      break;
+    default:  // SDL's window surfaces have one of the sizes above
       break;
   }
 }

@@ -131,6 +131,8 @@ void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
       pacer_.Invalidate();
       break;
+    default:
+      break;
   }
 }
 

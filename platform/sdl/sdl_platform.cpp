@@ -130,8 +130,9 @@ int SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_AUDIODEVICEREMOVED:
       if (!event.adevice.iscapture) tones_.DeviceRemoved(event.adevice.which);
       return 0;
+    default:
+      return 0;
   }
-  return 0;
 }
 
 int SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {

@@ -1,6 +1,8 @@
 // The keys that the window takes for itself before the keyboard buffer: the game never sees them.
 #include "platform/sdl/window_keys.h"
 
+#include <cstdint>
+
 namespace platform::sdl {
 
 WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t mod) {

@@ -2,6 +2,7 @@
 #include "platform/shared/square_wave.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 #include "platform/shared/tone_schedule.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/shared/floor_divide.h"

@@ -1,6 +1,7 @@
 // The rows of the headless runner's logs, tones.tsv and events.tsv, and the events they name.
 #include "platform/sim/log_rows.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/code_page_437.h"

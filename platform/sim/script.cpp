@@ -1,8 +1,10 @@
 // The headless runner's scripts: settings, then timed actions, one command a line.
 #include "platform/sim/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 

@@ -2,6 +2,7 @@
 // and records of the tones, the happenings and the pictures asked for.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 // block by block for the page's audio output.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "platform/shared/tone_schedule.h"

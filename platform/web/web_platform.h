@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/shared/mouse_tracker.h"
@@ -67,7 +68,8 @@ class WebPlatform final : public Platform {
   const Display* display_ = nullptr;
   std::uint64_t shownVersion_ = 0;
   bool pictureShown_ = false;
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};
+  // The picture as the canvas takes it, on the heap: it is many times the page's stack.
+  std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 4);
 };
 
 }  // namespace platform::web

@@ -68,8 +68,8 @@ test('a broken deploy or the program\'s abort shows why, and "Neu laden" starts 
           text: 'Das Programm knobel.wasm konnte nicht geladen werden.'},
         {name: 'knobel.js missing', missing: '/knobel.js',
           text: 'Die Datei knobel.js konnte nicht geladen werden.'},
-        // The program's own abort, as std::abort calls it.
-        {name: 'abort', fault: () => setTimeout(() => _abort()),
+        // The runtime's abort, which std::abort reaches whatever the runtime names its import.
+        {name: 'abort', fault: () => setTimeout(() => abort('')),
           text: 'Das Programm ist mit einem Fehler abgebrochen.', detail: /^Aborted\(\)$/},
         // A trap of the program: a read far outside its memory.
         {name: 'trap', fault: () => setTimeout(() => _knobel_key_down(0x7ffffff0, 0, 0)),

@@ -77,14 +77,14 @@ TEST_F(HistoryFile, ATornLineIsSkippedAndTheNextRoundStandsOnItsOwn) {
   const std::string line = analysis::HistoryLine(kRevealed);
   std::ofstream(file_, std::ios::binary | std::ios::app) << line.substr(0, 30);
   const std::string torn = Held();
-  struct stat before {};
+  struct stat before{};
   ASSERT_EQ(stat(file_.c_str(), &before), 0);
 
   const desktop::History read = desktop::ReadHistory(file_);
   EXPECT_EQ(read.rounds.size(), 1u);
   EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() +
                               ": 1 line skipped, torn or garbled (the first is line 2)");
-  struct stat after {};
+  struct stat after{};
   ASSERT_EQ(stat(file_.c_str(), &after), 0);
   EXPECT_EQ(Held(), torn);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);

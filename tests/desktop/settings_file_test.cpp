@@ -39,7 +39,7 @@ class SettingsFile : public testing::Test {
     return text.str();
   }
   ino_t Inode() const {
-    struct stat info {};
+    struct stat info{};
     stat(file_.c_str(), &info);
     return info.st_ino;
   }

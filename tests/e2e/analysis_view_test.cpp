@@ -3,6 +3,7 @@
 // Escape hides it; a break request still ends the program.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "analysis/statistics.h"

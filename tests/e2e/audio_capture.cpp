@@ -3,6 +3,7 @@
 #include "tests/e2e/audio_capture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>

@@ -74,7 +74,8 @@ std::string GameSession::Await(const std::function<std::string(const XwdImage&)>
 
 std::string GameSession::AwaitPicture(const Placement& at, const std::string& golden,
                                       Clock::duration limit) const {
-  return Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden)); }, limit);
+  return Await([&](const XwdImage& s) { return PictureProblem(s, at, Golden(golden.c_str())); },
+               limit);
 }
 
 bool GameSession::Keys(const std::string& keys) const {

@@ -2,6 +2,7 @@
 // which a person has looked at, through the window's scale.
 #include "tests/e2e/screen_check.h"
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -52,7 +53,7 @@ std::string PixelName(int x, int y) {
   return std::to_string(x) + "," + std::to_string(y);
 }
 
-const platform::sim::IndexedImage& Golden(const std::string& name) {
+const platform::sim::IndexedImage& Golden(const char* name) {
   static std::map<std::string, platform::sim::IndexedImage> read;
   if (const auto found = read.find(name); found != read.end()) return found->second;
   const std::string path = std::string(KNOBEL_GOLDEN_DIR) + "/" + name;

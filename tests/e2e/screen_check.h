@@ -19,8 +19,9 @@ struct Placement {
   std::pair<int, int> ScreenOf(int x, int y) const { return {left + x * scale, top + y * scale}; }
 };
 
-// A picture of tests/golden/scenarios/, e.g. "menu/menu.png"; read once.
-const platform::sim::IndexedImage& Golden(const std::string& name);
+// A picture of tests/golden/scenarios/, e.g. "menu/menu.png"; read once and kept in a table.
+// The name is a plain pointer, so that no compiler takes the picture for a temporary string's.
+const platform::sim::IndexedImage& Golden(const char* name);
 
 // A rectangle of picture pixels, inclusive of its first and exclusive of its end.
 struct Area {

@@ -2,6 +2,8 @@
 // the invariants that must hold whatever the input, and it counts what the run went through.
 #include "tests/reliability/checked_platform.h"
 
+#include <cstdint>
+
 #include "mouse/mouse.h"
 #include "round/geometry.h"
 #include "round/guess_entry.h"

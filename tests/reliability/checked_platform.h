@@ -2,6 +2,7 @@
 // the invariants that must hold whatever the input, and it counts what the run went through.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

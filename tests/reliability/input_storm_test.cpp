@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -86,7 +87,9 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
     }
     // The program keeps its state until the next run: start it afresh, so that only what a run
     // left behind is counted.
-    { const shell::FreshRun fresh(nullPlatform); }
+    {
+      const shell::FreshRun fresh(nullPlatform);
+    }
     heapAfterRun.push_back(test_support::LiveAllocations());
   }
   EXPECT_LE(heapAfterRun.back(), heapAfterRun[kStorms / 2]);

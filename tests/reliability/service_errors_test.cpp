@@ -2,6 +2,7 @@
 // call, after the tones queued before it have sounded in full.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/sim/sim_platform.h"

@@ -2,6 +2,7 @@
 // buttons held down and released later, and pointer moves, at random moments.
 #include "tests/reliability/storm_script.h"
 
+#include <cstdint>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -84,7 +85,10 @@ class Generator {
       } else {
         Move(AnyPoint());
       }
-      if (release > 0 && --release == 0) Line("up");
+      if (release > 0) {
+        --release;
+        if (release == 0) Line("up");
+      }
       Wait();
     }
     if (release > 0) Line("up");

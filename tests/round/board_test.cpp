@@ -1,6 +1,8 @@
 // The board right after its set-up, checked against its geometry independently of the golden.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "round/geometry.h"
 #include "tools/sim_runner.h"
 

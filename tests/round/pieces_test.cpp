@@ -1,6 +1,7 @@
 // The game's pieces, pegs and frames: golden pictures plus the geometry of each piece.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

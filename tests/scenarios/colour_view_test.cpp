@@ -1,6 +1,7 @@
 // The colour-blind view of the runner changes what its snapshots show, and nothing of the game.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/sim/png_image.h"

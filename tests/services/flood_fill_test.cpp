@@ -1,6 +1,7 @@
 // The flood fill: 4-connected, bounded by the border colour and the screen's edges.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>

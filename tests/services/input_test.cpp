@@ -1,6 +1,8 @@
 // The keyboard buffer, the key strings, the F10 trap and NumberValue.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "services/input.h"
 #include "services/screen.h"
 #include "services/system.h"

@@ -1,7 +1,9 @@
 // The screen: modes, palette rules, pixels and the pen, and the text grid drawn into the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "services/cp437_text.h"
 #include "services/font.h"

@@ -1,6 +1,9 @@
 // The tone queue: dividers, lengths in 1/32 ticks, when a tone starts, back-to-back tones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "services/sound.h"
 #include "services/system.h"
 #include "tests/services/services_fixture.h"

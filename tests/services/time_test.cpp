@@ -1,8 +1,10 @@
 // Pauses counted in clock ticks, the trap during a pause, the time of day and the random source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "services/input.h"
 #include "services/screen.h"

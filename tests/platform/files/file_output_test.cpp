@@ -49,7 +49,7 @@ TEST_F(FileOutput, AWholeFileReplacesTheOldOneInOneStepWithTheUsersPermissions) 
     EXPECT_EQ(WriteWholeFile(file, "tick\tevent\n", durability), std::nullopt);
     EXPECT_EQ(test_support::ReadFile(file), "tick\tevent\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"events.tsv"});
-    struct stat info {};
+    struct stat info{};
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
   }

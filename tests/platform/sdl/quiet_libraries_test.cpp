@@ -29,6 +29,13 @@ constexpr auto kQuiet = "^$";
 constexpr auto kNoSound =
     "^bunter-knobel: no sound: [^\n]+; the sound device is tried again later\n$";
 
+// SDL's file-writing sound driver needs a regular file (SDL 2.32 refuses /dev/null). Every child
+// writes the same one; what it holds is never read.
+const char* SoundFile() {
+  static const std::string path = testing::TempDir() + "knobel-quiet-sound.raw";
+  return path.c_str();
+}
+
 void PlayATone() {
   CycleClock clock;
   ToneOutput output(clock);
@@ -59,6 +66,7 @@ TEST_P(Quiet, LibrariesThatFindNoDeviceOrWarnWriteNothing) {
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), GetParam().errors);
+  std::filesystem::remove(SoundFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kNoSound},
         // SDL's warning that sound goes into a file.
         QuietCase{"SoundIntoAFile",
-                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}},
+                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", SoundFile()}},
                   false},
         // Wayland, looking for a compositor where the X display is missing.
         QuietCase{"NoDisplay",
@@ -140,11 +148,12 @@ TEST(QuietLibraries, KnobelDebugLetsTheirLogThrough) {
       {
         setenv("KNOBEL_DEBUG", "1", 1);
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIOFILE", SoundFile(), 1);
         PlayATone();
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), "You are using the SDL disk i/o audio driver");
+  std::filesystem::remove(SoundFile());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // the common colour-vision deficiencies, simulated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/colour_view.h"

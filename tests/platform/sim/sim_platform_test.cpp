@@ -1,6 +1,8 @@
 // The simulated platform: virtual time, the delivery of scripted input, and its records.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/sim/sim_platform.h"
 
 namespace {
