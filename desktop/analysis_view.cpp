@@ -27,7 +27,8 @@ constexpr std::uint8_t kGrey = 8, kWhite = 15, kYellow = 14;
 constexpr CellColours kText{kWhite, kGrey};
 constexpr CellColours kHeading{kYellow, kGrey};
 // Each game colour 1…5 as its colour number, with the ink of the best contrast on it over both
-// views (blue on green: 4.3 and 2.7 to 1, where white has 3.1 and 1.3).
+// views (blue on green: 4.3 and 2.7 to 1, where white has 3.1 and 1.3); first the neutral cell of
+// a key that is no colour (a guess may hold any digit the player typed).
 constexpr std::array<CellColours, 6> kPegCells = {
     CellColours{kWhite, kGrey},  CellColours{kWhite, 1}, CellColours{1, 2},
     CellColours{kGrey, kYellow}, CellColours{kWhite, 4}, CellColours{kWhite, 5}};
@@ -43,7 +44,7 @@ void WriteCode(PictureCover& cover, int row, int column, const analysis::Code& c
   for (std::size_t i = 0; i < code.size(); ++i) {
     const char digit = char('0' + code[i]);
     WriteText(cover, row, column + int(i), std::string_view(&digit, 1),
-              kPegCells[std::size_t(code[i]) % kPegCells.size()]);
+              code[i] >= 1 && code[i] <= 5 ? kPegCells[std::size_t(code[i])] : kPegCells[0]);
   }
 }
 

@@ -43,6 +43,9 @@ const FinishedRound kHardLoss = ScoredRound(Level::Hard, Outcome::Lost, {5, 5, 4
                                              {5, 5, 4, 2, 2}});
 const FinishedRound kHardReveal =
     ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
+// A guess may hold any digit the player typed, 7 and 8 among them.
+const FinishedRound kOtherKeys =
+    ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{7, 1, 8, 2, 3}});
 
 std::unique_ptr<platform::Display> ViewPicture(const FinishedRound* last,
                                                const std::vector<FinishedRound>& finished) {
@@ -87,6 +90,7 @@ TEST(AnalysisView, EachRoundAsItsGoldenCoveringThePictureWhole) {
       {"analysis_view/easy_win", &kEasyWin, {kHardReveal, kEasyWin}},
       {"analysis_view/hard_loss", &kHardLoss, {kEasyWin, kHardReveal, kEasyWin, kHardLoss}},
       {"analysis_view/hard_reveal", &kHardReveal, {kHardReveal}},
+      {"analysis_view/other_keys", &kOtherKeys, {kOtherKeys}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
@@ -128,6 +132,15 @@ TEST(AnalysisView, TheRowsCellsAreTheRoundsFacts) {
   EXPECT_EQ(CellsProblem(*picture, 22, 9, "     1        1        0          0", kText), "");
   EXPECT_EQ(CellsProblem(*picture, 28, 2, "SCHWER", kHeading), "");
   EXPECT_EQ(CellsProblem(*picture, 27, 9, "0 0 0 1 0 0 0 0 0  0  0", kText), "");
+}
+
+TEST(AnalysisView, KeysThatAreNoColourStandInTheNeutralCell) {
+  const auto picture = ViewPicture(&kOtherKeys, {kOtherKeys});
+  // Row 1's guess 71823: 7 and 8 white on grey as the text is, the colours in theirs.
+  const CellColours guess[] = {kText, {15, 1}, kText, {1, 2}, {8, 14}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(CellsProblem(*picture, 6, 9 + i, std::string(1, "71823"[i]), guess[i]), "") << i;
+  }
 }
 
 }  // namespace
