@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -166,7 +167,9 @@ class Parser {
       if (w.size() < 2) Fail("time needs readings");
       for (std::size_t i = 1; i < w.size(); ++i) {
         const auto cycles = Count(w[i]);
-        if (!cycles || *cycles > kMaxReadingStep) Fail("time needs whole cycles 0…a day");
+        if (!cycles || !FitsTheClock(*cycles)) {
+          Fail("time needs whole cycles from 0 that the clock's count can hold");
+        }
         now_ += *cycles;
         script_.readings.push_back(now_);
       }
@@ -175,8 +178,8 @@ class Parser {
     } else if (name == "look") {
       Arity(w, 2);
       const auto look = Count(w[1]), after = Count(w[2]);
-      if (!look || *look < 1 || *look > kMaxLook || !after || *after > kMaxReadingStep) {
-        Fail("look needs a number from 1 and whole cycles 0…a day");
+      if (!look || *look < 1 || *look > kMaxLook || !after || !FitsTheClock(*after)) {
+        Fail("look needs a number from 1 and whole cycles from 0 that the clock's count can hold");
       }
       look_ = int(*look);
       arrived_ = now_ + *after;
@@ -236,8 +239,9 @@ class Parser {
 
   [[noreturn]] void Fail(const std::string& message) { throw ScriptError(line_, message); }
 
-  // A reading a day after the one before, or a look a million after a reading, is no session.
-  static constexpr Cycles kMaxReadingStep = 86400 * kCyclesPerSecond;
+  // A step between two readings may be as long as the clock's count can hold: a menu left alone
+  // for days is one step. A look a million after a reading is no session.
+  bool FitsTheClock(Cycles step) const { return step <= std::numeric_limits<Cycles>::max() - now_; }
   static constexpr Cycles kMaxLook = 1000000;
 
   static std::optional<Cycles> Count(std::string_view word) {

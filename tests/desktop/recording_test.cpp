@@ -235,4 +235,20 @@ TEST(RecordedSession, ReplaysToTheSameTicksWhenDrawingTakesTicks) {
   }
 }
 
+// A menu left alone for two days, then a round: the recording's one long step replays, and
+// the replay gives every text and tone of the session at its tick.
+TEST(RecordedSession, ReplaysAfterTwoDaysOfIdleMenu) {
+  const Script scenario =
+      platform::sim::ParseScript("clock 36000\nwait 172800\nkey F2\nwait 3\ntype 12345\nwait 4\n");
+  const tools::SimRun original = tools::RunScript(scenario);
+  const Recorded recorded = Record(scenario);
+  SCOPED_TRACE(recorded.recording);
+  const tools::SimRun replay = tools::RunScript(platform::sim::ParseScript(recorded.recording));
+  const std::string events = tools::EventsTable(*replay.platform);
+  EXPECT_EQ(events, tools::EventsTable(*original.platform));
+  EXPECT_EQ(tools::TonesTable(*replay.platform), tools::TonesTable(*original.platform));
+  // The round was played: its first row was scored after the two days.
+  EXPECT_NE(events.find("Farbe"), std::string::npos);
+}
+
 }  // namespace

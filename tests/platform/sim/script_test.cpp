@@ -1,6 +1,10 @@
 // The runner's script format: settings, timed actions, key names, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "platform/sim/script.h"
 
 namespace {
@@ -126,6 +130,10 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
       {"format 2\nlook 0 0", 2},
       {"format 2\nlook 1", 2},
       {"format 2\nlook 1 -3", 2},
+      // Steps past what the clock's count holds, in one or in two.
+      {"format 2\ntime 9223372036854775808", 2},
+      {"format 2\ntime 9223372036854775807 1", 2},
+      {"format 2\ntime 9223372036854775000\nlook 1 808", 3},
   };
   for (const Case& c : cases) {
     try {
@@ -173,6 +181,13 @@ TEST(Script, Format2PlacesActionsAmongTheClocksReadings) {
     EXPECT_EQ(script.actions[i].at, expected[i].at) << i;
   }
   EXPECT_EQ(script.length, 116);
+
+  // A step of any length that the clock's count holds: two days of a menu left alone, or all of it.
+  constexpr platform::Cycles kTwoDays = 2 * 86400 * kCyclesPerSecond;
+  EXPECT_EQ(ParseScript("format 2\ntime " + std::to_string(kTwoDays) + "\n").readings,
+            std::vector<platform::Cycles>{kTwoDays});
+  EXPECT_EQ(ParseScript("format 2\ntime 9223372036854775806 1\n").readings.back(),
+            std::numeric_limits<platform::Cycles>::max());
 }
 
 // A script without a format line is of the first format; a version this runner does not know is
