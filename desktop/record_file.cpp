@@ -3,6 +3,8 @@
 #include "desktop/record_file.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace desktop {
 
@@ -11,7 +13,11 @@ std::variant<RecordFile, std::string> RecordFile::Open(const std::filesystem::pa
   auto opened = platform::files::AppendingFile::Open(
       path, replace ? platform::files::Opening::Replace : platform::files::Opening::New);
   if (auto* problem = std::get_if<std::string>(&opened)) {
-    if (std::filesystem::exists(path) && !replace) *problem += " (give --force to replace it)";
+    // A path that cannot be looked at (a folder closed to the user, a loop of links) has had its
+    // reason said already, and nothing there to replace.
+    std::error_code unknown;
+    if (!replace && std::filesystem::exists(path, unknown))
+      *problem += " (give --force to replace it)";
     return std::move(*problem);
   }
   return RecordFile(std::move(std::get<platform::files::AppendingFile>(opened)));

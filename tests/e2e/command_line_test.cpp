@@ -4,6 +4,8 @@
 // one that cannot be written is said.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -141,6 +143,24 @@ TEST(CommandLine, ARecordingThatCannotBeWrittenIsSaidOnceWhileTheGamePlaysOn) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.output, "");
     EXPECT_EQ(refused.errors, "bunter-knobel: " + file.string() + ": " + readOnly->Reason() + "\n");
+    ExpectNothingOpened(files, refused.output);
+  }
+}
+
+// A place that cannot even be looked at, as a folder closed to the user or here a loop of links,
+// which stops root as well, is refused as any other: one line and status 2.
+TEST(CommandLine, ARecordingWherePathCannotBeLookedAtIsRefusedWithStatus2) {
+  TemporaryDirectory place;
+  fs::create_directory_symlink("loop", place.Path() / "loop");
+  const fs::path file = place.Path() / "loop" / "session.knobel";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--record", file.string()},
+        {"--record", file.string(), "--force"}}) {
+    TemporaryDirectory files;
+    const Outcome refused = RunProgram(files, arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.errors,
+              "bunter-knobel: " + file.string() + ": " + std::strerror(ELOOP) + "\n");
     ExpectNothingOpened(files, refused.output);
   }
 }
