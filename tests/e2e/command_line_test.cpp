@@ -53,6 +53,22 @@ void ExpectNothingOpened(const TemporaryDirectory& files, const std::string& out
   }
 }
 
+// A recording into `file` is refused before the game starts, with --force or without: the file
+// and the system's `reason` in one line, status 2, nothing opened.
+void ExpectRecordingRefused(const fs::path& file, const std::string& reason) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--record", file.string()},
+        {"--record", file.string(), "--force"}}) {
+    SCOPED_TRACE(arguments.size() == 3 ? "with --force" : "without --force");
+    TemporaryDirectory files;
+    const Outcome refused = RunProgram(files, arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output, "");
+    EXPECT_EQ(refused.errors, "bunter-knobel: " + file.string() + ": " + reason + "\n");
+    ExpectNothingOpened(files, refused.output);
+  }
+}
+
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndOpenNothing) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--help"}, {"--version"}, {"--fullscreen", "--help"}}) {
@@ -134,17 +150,7 @@ TEST(CommandLine, ARecordingThatCannotBeWrittenIsSaidOnceWhileTheGamePlaysOn) {
 
   auto readOnly = test_support::ReadOnlyFolder::Make();
   if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
-  const fs::path file = readOnly->Path() / "session.knobel";
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--record", file.string()},
-        {"--record", file.string(), "--force"}}) {
-    TemporaryDirectory files;
-    const Outcome refused = RunProgram(files, arguments);
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.output, "");
-    EXPECT_EQ(refused.errors, "bunter-knobel: " + file.string() + ": " + readOnly->Reason() + "\n");
-    ExpectNothingOpened(files, refused.output);
-  }
+  ExpectRecordingRefused(readOnly->Path() / "session.knobel", readOnly->Reason());
 }
 
 // A place that cannot even be looked at, as a folder closed to the user or here a loop of links,
@@ -152,17 +158,7 @@ TEST(CommandLine, ARecordingThatCannotBeWrittenIsSaidOnceWhileTheGamePlaysOn) {
 TEST(CommandLine, ARecordingWherePathCannotBeLookedAtIsRefusedWithStatus2) {
   TemporaryDirectory place;
   fs::create_directory_symlink("loop", place.Path() / "loop");
-  const fs::path file = place.Path() / "loop" / "session.knobel";
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--record", file.string()},
-        {"--record", file.string(), "--force"}}) {
-    TemporaryDirectory files;
-    const Outcome refused = RunProgram(files, arguments);
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.errors,
-              "bunter-knobel: " + file.string() + ": " + std::strerror(ELOOP) + "\n");
-    ExpectNothingOpened(files, refused.output);
-  }
+  ExpectRecordingRefused(place.Path() / "loop" / "session.knobel", std::strerror(ELOOP));
 }
 
 }  // namespace
