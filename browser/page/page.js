@@ -63,6 +63,14 @@ const Knobel = {
     return this.started;
   },
 
+  // A copy of `text` in the program's memory, as UTF-8 ending in 0, for whoever frees it.
+  newString(text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const copy = Module._malloc(size);
+    Module.stringToUTF8(text, copy, size);
+    return copy;
+  },
+
   // A call into the program, which then wakes to take what it was given; strings are copied
   // into its memory for the call. (The runtime's own ccall answers a sleeping program's calls
   // with a promise instead.)
@@ -70,11 +78,8 @@ const Knobel = {
     const copies = [];
     const argument = (value) => {
       if (typeof value !== 'string') return value;
-      const size = Module.lengthBytesUTF8(value) + 1;
-      const copy = Module._malloc(size);
-      Module.stringToUTF8(value, copy, size);
-      copies.push(copy);
-      return copy;
+      copies.push(this.newString(value));
+      return copies.at(-1);
     };
     try {
       return Module[`_${name}`](...values.map(argument));
