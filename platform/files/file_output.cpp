@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace platform::files {
@@ -39,23 +40,47 @@ int WriteAndClose(int fd, std::string_view content, Durability durability) {
   return error;
 }
 
+// Where `path`'s chain of symbolic links ends, or the path itself when it is no link: the file
+// to replace, so that a link (a dotfile manager's) stays a link. As many links as the system
+// follows in a path, and a loop is said as the system says it.
+std::variant<std::filesystem::path, std::string> LinkTarget(const std::filesystem::path& asked) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path path = asked;
+  for (int links = 0;; ++links) {
+    struct stat info{};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (links == kMostLinks) return Why(asked, ELOOP);
+    std::error_code error;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, error);
+    if (error) return Why(path, error.value());
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+}
+
 }  // namespace
 
 std::variant<std::filesystem::path, std::string> WriteBeside(const std::filesystem::path& path,
                                                              std::string_view content,
                                                              Durability durability) {
-  // A name of this process's own beside the file, made with the permissions that the user's
-  // umask gives every new file; one left by a crash is never opened again.
+  // A name of this process's own beside the file; one left by a crash is never opened again.
+  // It takes the mode of the file it replaces, before any of the content is in it, and a new
+  // file's is what the user's umask gives.
+  struct stat old{};
+  const bool replacing = stat(path.c_str(), &old) == 0;
+  const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
   std::string name;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
     name = path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".new";
-    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
     const int error = fd < 0 ? errno : 0;
     if (fd < 0 && (error != EEXIST || attempt == 100))
       return Why(path.parent_path().empty() ? "." : path.parent_path(), error);
   }
-  if (const int error = WriteAndClose(fd, content, durability); error != 0) {
+  int error = replacing && fchmod(fd, mode) != 0 ? errno : 0;
+  if (error != 0) close(fd);
+  if (error == 0) error = WriteAndClose(fd, content, durability);
+  if (error != 0) {
     unlink(name.c_str());
     return Why(name, error);
   }
@@ -79,9 +104,12 @@ Problem WriteWholeFile(const std::filesystem::path& path, std::string_view conte
       return Why(path, error);
     return {};
   }
-  auto written = WriteBeside(path, content, durability);
+  auto target = LinkTarget(path);
+  if (auto* problem = std::get_if<std::string>(&target)) return std::move(*problem);
+  const std::filesystem::path& file = std::get<std::filesystem::path>(target);
+  auto written = WriteBeside(file, content, durability);
   if (auto* problem = std::get_if<std::string>(&written)) return std::move(*problem);
-  return PutInPlace(std::get<std::filesystem::path>(written), path);
+  return PutInPlace(std::get<std::filesystem::path>(written), file);
 }
 
 std::variant<AppendingFile, std::string> AppendingFile::Open(const std::filesystem::path& path,

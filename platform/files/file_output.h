@@ -17,13 +17,15 @@ using Problem = std::optional<std::string>;
 enum class Durability { Written, Synced };
 
 // Replaces `path` by `content` whole or not at all: a new file beside it, written to the end,
-// synced where asked, closed, and renamed over it. A path that holds no regular file (a device
-// such as /dev/full, a pipe) is written in place: there is no file to replace.
+// synced where asked, closed, and renamed over it. The file keeps its mode; a symbolic link stays
+// a link, and the file at its end is the one replaced. A path that holds no regular file (a
+// device such as /dev/full, a pipe) is written in place: there is no file to replace.
 Problem WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                        Durability durability = Durability::Written);
 
-// The two halves of WriteWholeFile for a regular file: the new file beside `path`, written and
-// closed (its name, or what went wrong), and its rename into place.
+// The two halves of WriteWholeFile for a regular file that is no link: the new file beside
+// `path`, with the mode of the file there, written and closed (its name, or what went wrong),
+// and its rename into place.
 std::variant<std::filesystem::path, std::string> WriteBeside(const std::filesystem::path& path,
                                                              std::string_view content,
                                                              Durability durability);

@@ -1,5 +1,6 @@
-// Files written whole or the failure said, against real files: a full device, a read-only
-// folder, a missing one, and a kill between writing and renaming.
+// Files written whole or the failure said, against real files: modes kept, symbolic links
+// followed and kept, a full device, a read-only folder, a missing one, and a kill between
+// writing and renaming.
 #include "platform/files/file_output.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scenarios.h"
@@ -38,32 +42,119 @@ class FileOutput : public testing::Test {
     return names;
   }
 
+  static ino_t Inode(const fs::path& file) {
+    struct stat info{};
+    stat(file.c_str(), &info);
+    return info.st_ino;
+  }
+  static mode_t Mode(const fs::path& file) {
+    struct stat info{};
+    stat(file.c_str(), &info);
+    return info.st_mode & 07777;
+  }
+
   fs::path dir_;
 };
 
-TEST_F(FileOutput, AWholeFileReplacesTheOldOneInOneStepWithTheUsersPermissions) {
+TEST_F(FileOutput, AWholeFileReplacesTheOldOneInOneStep) {
   const fs::path file = dir_ / "events.tsv";
   std::ofstream(file) << "an old and longer text than the new one\n";
-  const mode_t mask = umask(027);
   for (const Durability durability : {Durability::Written, Durability::Synced}) {
+    const ino_t before = Inode(file);
     EXPECT_EQ(WriteWholeFile(file, "tick\tevent\n", durability), std::nullopt);
     EXPECT_EQ(test_support::ReadFile(file), "tick\tevent\n");
+    EXPECT_NE(Inode(file), before) << "written over in place, not replaced";
     EXPECT_EQ(Names(), std::vector<std::string>{"events.tsv"});
-    struct stat info{};
-    ASSERT_EQ(stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
   }
-  umask(mask);
   // A megabyte goes in whole, through as many writes as the system takes.
   const std::string large(1 << 20, 'x');
   EXPECT_EQ(WriteWholeFile(file, large), std::nullopt);
   EXPECT_EQ(test_support::ReadFile(file), large);
 }
 
+// A new file has the mode the user's umask gives; a file replaced keeps its own, whatever the
+// umask, its set-user-ID bit among them.
+TEST_F(FileOutput, ANewFileTakesTheUmasksModeAndAReplacedOneKeepsItsOwn) {
+  const struct {
+    mode_t umask;
+    std::optional<mode_t> before;
+    mode_t after;
+  } cases[] = {
+      {022, std::nullopt, 0644}, {027, std::nullopt, 0640}, {077, 0644, 0644},
+      {000, 0600, 0600},         {022, 0400, 0400},         {022, 04750, 04750},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << std::oct << "umask " << c.umask << ", file " << (c.before ? *c.before : 0));
+    const fs::path file = dir_ / "settings";
+    fs::remove(file);
+    if (c.before) {
+      std::ofstream(file) << "fullscreen = yes\n";
+      ASSERT_EQ(chmod(file.c_str(), *c.before), 0);
+    }
+    const mode_t mask = umask(c.umask);
+    EXPECT_EQ(WriteWholeFile(file, "view = normal\n", Durability::Synced), std::nullopt);
+    umask(mask);
+    EXPECT_EQ(test_support::ReadFile(file), "view = normal\n");
+    EXPECT_EQ(Mode(file), c.after);
+    EXPECT_EQ(Names(), std::vector<std::string>{"settings"});
+  }
+}
+
+// A symbolic link stays a link: the file at the end of its chain is replaced, by a new file made
+// beside it, keeping its mode. A link's target may be relative to the link's folder, absolute, or
+// a further link; a dangling link makes the file it names.
+TEST_F(FileOutput, AWholeFileThroughLinksReplacesTheFileTheyEndAtAndKeepsThem) {
+  fs::create_directories(dir_ / "dotfiles" / "knobel");
+  fs::create_directories(dir_ / "config");
+  const fs::path kept = dir_ / "dotfiles" / "knobel" / "settings";
+  const struct {
+    std::string link;
+    fs::path to;
+    fs::path file;
+  } cases[] = {
+      {"relative", "../dotfiles/knobel/settings", kept},
+      {"absolute", kept, kept},
+      {"chain", "relative", kept},
+      {"dangling", "../dotfiles/knobel/new", dir_ / "dotfiles" / "knobel" / "new"},
+  };
+  for (const auto& c : cases) fs::create_symlink(c.to, dir_ / "config" / c.link);
+  std::ofstream(kept) << "fullscreen = yes\n";
+  ASSERT_EQ(chmod(kept.c_str(), 0600), 0);
+  const mode_t mask = umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    const fs::path link = dir_ / "config" / c.link;
+    const std::string text = "view = colour-blind # through " + c.link + "\n";
+    EXPECT_EQ(WriteWholeFile(link, text, Durability::Synced), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(fs::read_symlink(link), c.to);
+    EXPECT_EQ(test_support::ReadFile(c.file), text);
+    EXPECT_EQ(Mode(c.file), c.file == kept ? 0600u : 0644u);
+  }
+  umask(mask);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir_ / "dotfiles" / "knobel"))
+    files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"new", "settings"}));
+}
+
+// A loop of links is refused as the system refuses it, and nothing is made.
+TEST_F(FileOutput, ALoopOfLinksIsRefused) {
+  fs::create_symlink("there", dir_ / "here");
+  fs::create_symlink("here", dir_ / "there");
+  EXPECT_EQ(WriteWholeFile(dir_ / "here", "view = normal\n", Durability::Synced),
+            (dir_ / "here").string() + ": " + std::strerror(ELOOP));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"here", "there"}));
+}
+
 TEST_F(FileOutput, AFileThatCannotBeWrittenIsSaidWithTheSystemsReasonAndNothingIsLeft) {
   auto readOnly = test_support::ReadOnlyFolder::Make();
   if (!readOnly) GTEST_SKIP() << "root may not mount a read-only folder here";
   std::ofstream(dir_ / "file") << "a file, no folder";
+  // A link's file is made in the link's target folder, and that folder is named.
+  fs::create_symlink(readOnly->Path() / "tones.tsv", dir_ / "link");
   const struct {
     fs::path path;
     std::string problem;
@@ -72,12 +163,13 @@ TEST_F(FileOutput, AFileThatCannotBeWrittenIsSaidWithTheSystemsReasonAndNothingI
       {readOnly->Path() / "tones.tsv", readOnly->Path().string() + ": " + readOnly->Reason()},
       {dir_ / "missing" / "tones.tsv", (dir_ / "missing").string() + ": No such file or directory"},
       {dir_ / "file" / "tones.tsv", (dir_ / "file").string() + ": Not a directory"},
+      {dir_ / "link", readOnly->Path().string() + ": " + readOnly->Reason()},
   };
   for (const auto& c : cases) {
     for (const Durability durability : {Durability::Written, Durability::Synced})
       EXPECT_EQ(WriteWholeFile(c.path, "tick\tevent\n", durability), c.problem);
   }
-  EXPECT_EQ(Names(), std::vector<std::string>{"file"});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"file", "link"}));
   EXPECT_TRUE(fs::is_empty(readOnly->Path()));
 }
 
