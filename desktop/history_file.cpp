@@ -2,17 +2,15 @@
 // whole for the statistics.
 #include "desktop/history_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 #include "analysis/history_line.h"
+#include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 
 namespace desktop {
@@ -22,9 +20,9 @@ std::string Why(const std::filesystem::path& file, const std::string& what) {
   return "bunter-knobel: " + file.string() + ": " + what;
 }
 
-std::string Failed(const std::filesystem::path& file, const char* what) {
-  return Why(file, std::string(what) + ": " + std::strerror(errno));
-}
+// Far more than a lifetime's rounds, at about a hundred bytes each; a larger file is no
+// history of this game's.
+constexpr std::size_t kMostBytes = std::size_t(64) << 20;
 
 // Whether the file's last line lacks its end: a line torn by a crash.
 bool EndsTorn(const std::filesystem::path& file) {
@@ -65,25 +63,12 @@ std::optional<std::string> AppendToHistory(const std::filesystem::path& file,
 
 History ReadHistory(const std::filesystem::path& file) {
   History history;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) history.warning = Failed(file, "cannot read the history");
+  auto read = platform::files::ReadWholeFile(file, kMostBytes);
+  if (const auto* failure = std::get_if<platform::files::ReadFailure>(&read)) {
+    if (failure->error != ENOENT) history.warning = "bunter-knobel: " + failure->problem;
     return history;
   }
-  std::string text;
-  char buffer[65536];
-  ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      history.warning = Failed(file, "cannot read the history");
-      ::close(fd);
-      return history;
-    }
-    text.append(buffer, std::size_t(got));
-  }
-  ::close(fd);
-  std::istringstream lines(text);
+  std::istringstream lines(std::get<std::string>(read));
   int number = 0, skipped = 0, firstSkipped = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;

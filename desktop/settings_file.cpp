@@ -2,13 +2,11 @@
 // file.
 #include "desktop/settings_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstring>
 #include <string_view>
+#include <variant>
 
+#include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 
 namespace desktop {
@@ -102,10 +100,6 @@ std::string Why(const std::filesystem::path& file, const std::string& what) {
   return "bunter-knobel: " + file.string() + ": " + what;
 }
 
-LoadedSettings Defaults(const std::filesystem::path& file, const std::string& what) {
-  return {Settings{}, {}, Why(file, what + "; the defaults are used")};
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, const char* home) {
@@ -121,25 +115,12 @@ std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, con
 }
 
 LoadedSettings LoadSettings(const std::filesystem::path& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) return {};
-    return Defaults(file, std::strerror(error));
+  auto read = platform::files::ReadWholeFile(file, kMostBytes);
+  if (const auto* failure = std::get_if<platform::files::ReadFailure>(&read)) {
+    if (failure->error == ENOENT) return {};
+    return {Settings{}, {}, "bunter-knobel: " + failure->problem + "; the defaults are used"};
   }
-  std::string text(kMostBytes + 1, '\0');
-  std::size_t size = 0;
-  ssize_t got = 0;
-  while (size < text.size() && (got = read(fd, text.data() + size, text.size() - size)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    size += std::size_t(got);
-  }
-  const int readError = got < 0 ? errno : 0;
-  close(fd);
-  if (readError != 0) return Defaults(file, std::strerror(readError));
-  if (size > kMostBytes) return Defaults(file, "too large");
-  text.resize(size);
+  const std::string& text = std::get<std::string>(read);
 
   LoadedSettings loaded{.lines = Lines(text)};
   std::string unknown;

@@ -1,15 +1,22 @@
 // knobel-sim [--out DIR] [--analysis FILE] SCRIPT: the game on the simulated platform, run by a
 // script.
+#include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <variant>
 
+#include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 #include "tools/sim_runner.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The script is held whole while it runs; a file larger than this is taken for no script.
+constexpr std::size_t kMostScriptBytes = std::size_t(1) << 30;
+constexpr int kInputProblemStatus = 2;
+
+int Run(int argc, char** argv) {
   std::string out = ".", analysisPath, scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -26,17 +33,16 @@ int main(int argc, char** argv) {
   }
   if (scriptPath.empty()) {
     std::fprintf(stderr, "usage: knobel-sim [--out DIR] [--analysis FILE] SCRIPT\n");
-    return 2;
+    return kInputProblemStatus;
   }
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "knobel-sim: cannot read %s\n", scriptPath.c_str());
-    return 2;
+  auto text = platform::files::ReadWholeFile(scriptPath, kMostScriptBytes);
+  if (const auto* failure = std::get_if<platform::files::ReadFailure>(&text)) {
+    std::fprintf(stderr, "knobel-sim: %s\n", failure->problem.c_str());
+    return kInputProblemStatus;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   try {
-    const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(text.str()));
+    const tools::SimRun run =
+        tools::RunScript(platform::sim::ParseScript(std::get<std::string>(text)));
     tools::WriteOutputs(*run.platform, out);
     if (!analysisPath.empty()) {
       if (auto problem = platform::files::WriteWholeFile(
@@ -51,10 +57,19 @@ int main(int argc, char** argv) {
     return tools::kOutputProblemStatus;
   } catch (const platform::sim::ScriptError& error) {
     std::fprintf(stderr, "knobel-sim: %s: %s\n", scriptPath.c_str(), error.what());
-    return 2;
+    return kInputProblemStatus;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever else fails (memory running out among them) is said, never an abort.
+  try {
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "knobel-sim: %s\n", error.what());
     return 1;
   }
-  return 0;
 }

@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
+#include <source_location>
 
 #include "analysis/history_line.h"
 #include "desktop/history_file.h"
+#include "tests/support/scenarios.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -50,11 +51,8 @@ class HistoryFile : public testing::Test {
     file_ = home_ / "state" / "bunter-knobel" / "history";
   }
   void TearDown() override { fs::remove_all(home_); }
-  std::string Held() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+  std::string Held(std::source_location caller = std::source_location::current()) const {
+    return test_support::ReadFile(file_, caller);
   }
   fs::path home_, file_;
 };

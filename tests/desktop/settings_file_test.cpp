@@ -6,10 +6,11 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
+#include <source_location>
 
 #include "desktop/settings_file.h"
 #include "tests/support/read_only_folder.h"
+#include "tests/support/scenarios.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -31,12 +32,8 @@ class SettingsFile : public testing::Test {
     fs::create_directories(file_.parent_path());
     std::ofstream(file_, std::ios::binary) << text;
   }
-  std::string Held() const { return Read(file_); }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+  std::string Held(std::source_location caller = std::source_location::current()) const {
+    return test_support::ReadFile(file_, caller);
   }
   ino_t Inode() const {
     struct stat info{};
@@ -175,7 +172,7 @@ TEST_F(SettingsFile, ATooLargeFileGivesTheDefaultsAndAChoiceAloneRewritesIt) {
   RememberedSettings remembered(file_);
   EXPECT_EQ(remembered.Current(), Settings{});
   EXPECT_EQ(remembered.Warning(),
-            "bunter-knobel: " + file_.string() + ": too large; the defaults are used");
+            "bunter-knobel: " + file_.string() + ": larger than 4 KiB; the defaults are used");
   EXPECT_EQ(Held(), large);
   EXPECT_EQ(remembered.Choose({.view = ColourView::ColourBlind}), std::nullopt);
   EXPECT_EQ(RememberedSettings(file_).Current(), Settings{.view = ColourView::ColourBlind});
@@ -208,7 +205,7 @@ TEST_F(SettingsFile, AFolderThatCannotBeMadeIsToldAndTheChoiceHoldsForTheRun) {
   EXPECT_TRUE(problem->starts_with("bunter-knobel: " + file_.parent_path().string() + ": "))
       << *problem;
   EXPECT_EQ(remembered.Current(), kBoth);
-  EXPECT_EQ(Read(home_ / "bunter-knobel"), "not a folder");
+  EXPECT_EQ(test_support::ReadFile(home_ / "bunter-knobel"), "not a folder");
 }
 
 // The settings' folder refuses a new file (read-only, also for root): the choice holds for the

@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/scenarios.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -176,11 +178,8 @@ bool XvfbInstalled() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
 }
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+std::string Contents(const std::filesystem::path& file, std::source_location caller) {
+  return test_support::ReadFile(file, caller);
 }
 
 std::optional<XwdImage> XwdImage::Read(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <variant>
 #include <vector>
@@ -103,8 +104,9 @@ class XServer {
 
 bool XvfbInstalled();
 
-// The whole of a file, empty if there is none.
-std::string Contents(const std::filesystem::path& file);
+// The whole of a file; one that cannot be read fails the test where it was asked for.
+std::string Contents(const std::filesystem::path& file,
+                     std::source_location caller = std::source_location::current());
 
 using platform::Rgb;
 

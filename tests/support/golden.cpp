@@ -10,9 +10,10 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <variant>
 
+#include "platform/files/file_input.h"
 #include "platform/sim/png_image.h"
 
 namespace test_support {
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 using platform::sim::IndexedImage;
 
 constexpr std::uint8_t kAgreeingBackground = 0, kAgreeingInk = 8, kDiffering = 15;
+// More than any golden table of the suite.
+constexpr std::size_t kMostGoldenTextBytes = std::size_t(1) << 20;
 
 fs::path GoldenPath(std::string_view name) {
   return fs::path(KNOBEL_GOLDEN_DIR) / (std::string(name) + ".png");
@@ -78,13 +81,6 @@ bool SamePicture(const IndexedImage& golden, const platform::Display& actual) {
          PixelMismatch(golden, actual).empty() && PaletteMismatch(golden, actual).empty();
 }
 
-std::optional<std::string> ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 }  // namespace
 
 bool UpdatingGoldens() {
@@ -128,12 +124,14 @@ void ExpectMatchesGolden(const platform::Display& display, std::string_view name
 }
 
 void ExpectMatchesGoldenText(const fs::path& file, const std::string& actual) {
-  const std::optional<std::string> golden = ReadText(file);
+  const auto read = platform::files::ReadWholeFile(file, kMostGoldenTextBytes);
+  const std::string* golden = std::get_if<std::string>(&read);
   if (UpdatingGoldens()) {
-    if (golden != actual) std::ofstream(file, std::ios::binary) << actual;
+    if (golden == nullptr || *golden != actual) std::ofstream(file, std::ios::binary) << actual;
     return;
   }
-  ASSERT_TRUE(golden) << file.string() << " is missing; run `make golden` and look at it";
+  ASSERT_TRUE(golden) << std::get<platform::files::ReadFailure>(read).problem
+                      << "; run `make golden` and look at it";
   EXPECT_EQ(actual, *golden) << file.string();
 }
 
