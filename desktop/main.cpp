@@ -1,6 +1,8 @@
 // BUNTER KNOBEL on the desktop: the command line, the remembered settings, then the game.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,9 +25,7 @@ void Warn(const std::optional<std::string>& warning) {
   if (warning) std::fprintf(stderr, "%s\n", warning->c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const desktop::CommandLine line = desktop::ReadCommandLine(arguments);
   if (line.answer) {
@@ -102,4 +102,20 @@ int main(int argc, char** argv) {
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
   const int status = shell::RunProgram(recording, report);
   return recordFile->Finish() ? status : desktop::kRecordingProblemStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever fails outside the game's own reports (memory, a thread the system refuses) is said
+  // in one line with the status of an error, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("bunter-knobel: out of memory\n", stderr);
+    return 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bunter-knobel: %s\n", error.what());
+    return 1;
+  }
 }

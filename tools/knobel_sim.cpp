@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <variant>
 
@@ -65,9 +66,13 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever else fails (memory running out among them) is said, never an abort.
+  // Whatever else fails (memory running out, a thread the system refuses) is said, never an
+  // abort.
   try {
     return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("knobel-sim: out of memory\n", stderr);
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "knobel-sim: %s\n", error.what());
     return 1;

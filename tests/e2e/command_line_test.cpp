@@ -1,8 +1,10 @@
 // The real program's command line: help, version and every wrong command line answer at once and
 // open nothing (no window, no sound device, no settings, no recording); a recording is made new
 // or replaced only when asked, is there for the runner even where no display can be shown, and
-// one that cannot be written is said.
+// one that cannot be made or written is said, also to a second user; a failure outside the game
+// is one line and a status, never an abort.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "platform/sim/script.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/read_only_folder.h"
+#include "tests/support/second_user.h"
 
 namespace e2e {
 namespace {
@@ -19,14 +22,26 @@ namespace fs = std::filesystem;
 
 const std::string kHint = "Try 'bunter-knobel --help' for more information.\n";
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||
+                            __has_feature(memory_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Outcome {
   std::optional<int> status;
   std::string output, errors;
 };
 
 // The program without a display, with a sound driver that writes what it plays into a file of
-// `files` and its settings in another: what it did with them shows there.
-Outcome RunProgram(const TemporaryDirectory& files, const std::vector<std::string>& arguments) {
+// `files` and its settings in another: what it did with them shows there. The words of `runner`
+// go ahead of it (another user's, a limit's), and `more` changes its environment further.
+Outcome RunProgram(const TemporaryDirectory& files, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& runner = {},
+                   const EnvironmentChanges& more = {}) {
   EnvironmentChanges environment = ProgramEnvironment();
   environment.merge(EnvironmentChanges{{"DISPLAY", std::nullopt},
                                        {"WAYLAND_DISPLAY", std::nullopt},
@@ -34,7 +49,9 @@ Outcome RunProgram(const TemporaryDirectory& files, const std::vector<std::strin
                                        {"SDL_AUDIODRIVER", "disk"},
                                        {"SDL_DISKAUDIOFILE", (files.Path() / "audio.raw").string()},
                                        {"XDG_CONFIG_HOME", (files.Path() / "config").string()}});
-  std::vector<std::string> command = {ProgramUnderTest()};
+  for (const auto& [name, value] : more) environment[name] = value;
+  std::vector<std::string> command = runner;
+  command.push_back(ProgramUnderTest());
   command.insert(command.end(), arguments.begin(), arguments.end());
   ChildProcess program(command, environment,
                        OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
@@ -54,14 +71,16 @@ void ExpectNothingOpened(const TemporaryDirectory& files, const std::string& out
 }
 
 // A recording into `file` is refused before the game starts, with --force or without: the file
-// and the system's `reason` in one line, status 2, nothing opened.
-void ExpectRecordingRefused(const fs::path& file, const std::string& reason) {
+// and the system's `reason` in one line, status 2, nothing opened. The program is run by the
+// words of `runner` where given (as another user).
+void ExpectRecordingRefused(const fs::path& file, const std::string& reason,
+                            const std::vector<std::string>& runner = {}) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--record", file.string()},
         {"--record", file.string(), "--force"}}) {
     SCOPED_TRACE(arguments.size() == 3 ? "with --force" : "without --force");
     TemporaryDirectory files;
-    const Outcome refused = RunProgram(files, arguments);
+    const Outcome refused = RunProgram(files, arguments, runner);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.output, "");
     EXPECT_EQ(refused.errors, "bunter-knobel: " + file.string() + ": " + reason + "\n");
@@ -159,6 +178,47 @@ TEST(CommandLine, ARecordingWherePathCannotBeLookedAtIsRefusedWithStatus2) {
   TemporaryDirectory place;
   fs::create_directory_symlink("loop", place.Path() / "loop");
   ExpectRecordingRefused(place.Path() / "loop" / "session.knobel", std::strerror(ELOOP));
+}
+
+// As a second user, into a folder of another user's that it may not look into, or may look into
+// but not write: refused as any other place, one line and status 2, never an abort.
+TEST(CommandLine, ARecordingIntoAnotherUsersFolderIsRefusedWithStatus2) {
+  const auto user = test_support::FindSecondUser();
+  if (!user) GTEST_SKIP() << "only root can become a second user";
+  for (const mode_t mode : {0700, 0755}) {
+    SCOPED_TRACE(testing::Message() << "a folder of mode " << std::oct << mode);
+    TemporaryDirectory place;
+    ASSERT_EQ(chmod(place.Path().c_str(), mode), 0);
+    ExpectRecordingRefused(place.Path() / "session.knobel", std::strerror(EACCES), user->Runner());
+    EXPECT_TRUE(fs::is_empty(place.Path()));
+  }
+}
+
+// A failure outside the game's own reports, here memory that runs out while a history too large
+// for the address space allowed is read, is said in one line with status 1, never an abort.
+TEST(CommandLine, AFailureOutsideTheGameIsOneLineWithStatus1) {
+  if (kSanitized) GTEST_SKIP() << "a sanitizer's shadow memory needs more address space";
+  TemporaryDirectory files;
+  fs::create_directories(files.Path() / "state" / "bunter-knobel");
+  {
+    std::ofstream history(files.Path() / "state" / "bunter-knobel" / "history", std::ios::binary);
+    const std::string garbled(99, 'x');
+    for (int line = 0; line < 630'000; ++line) history << garbled << '\n';
+  }
+  const EnvironmentChanges state{{"XDG_STATE_HOME", (files.Path() / "state").string()}};
+  // The program starts in about 25 MiB of address space; it holds the history twice while it
+  // reads it.
+  const std::vector<std::string> limit = {"prlimit", "--as=" + std::to_string(80 << 20), "--"};
+  const Outcome failed = RunProgram(files, {"--stats"}, limit, state);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.output, "");
+  EXPECT_EQ(failed.errors, "bunter-knobel: out of memory\n");
+  // Without the limit the same history is read: the failure was the memory's.
+  const Outcome read = RunProgram(files, {"--stats"}, {}, state);
+  EXPECT_EQ(read.status, 0);
+  EXPECT_TRUE(
+      read.errors.ends_with(": 630000 lines skipped, torn or garbled (the first is line 1)\n"))
+      << read.errors;
 }
 
 }  // namespace
