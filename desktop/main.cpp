@@ -1,8 +1,6 @@
 // BUNTER KNOBEL on the desktop: the command line, the remembered settings, then the game.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "desktop/recording_platform.h"
 #include "desktop/settings_file.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/shared/guarded_main.h"
 #include "shell/program.h"
 
 namespace {
@@ -107,15 +106,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever fails outside the game's own reports (memory, a thread the system refuses) is said
-  // in one line with the status of an error, never an abort.
-  try {
-    return Run(argc, argv);
-  } catch (const std::bad_alloc&) {
-    std::fputs("bunter-knobel: out of memory\n", stderr);
-    return 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "bunter-knobel: %s\n", error.what());
-    return 1;
-  }
+  return platform::GuardedMain("bunter-knobel", [&] { return Run(argc, argv); });
 }

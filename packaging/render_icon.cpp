@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/shared/guarded_main.h"
 #include "platform/sim/script.h"
 #include "platform/sim/sim_platform.h"
 #include "round/pieces.h"
@@ -38,9 +39,8 @@ std::vector<png_byte> PegIcon(int size) {
   }
   return rgba;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const int size = argc == 3 ? std::atoi(argv[1]) : 0;
   if (size < 1 || size > 1024) {
     std::fprintf(stderr, "usage: knobel-render-icon SIZE FILE.png\n");
@@ -61,4 +61,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::GuardedMain("knobel-render-icon", [&] { return Run(argc, argv); });
 }

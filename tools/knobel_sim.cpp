@@ -2,13 +2,12 @@
 // script.
 #include <cstddef>
 #include <cstdio>
-#include <exception>
-#include <new>
 #include <string>
 #include <variant>
 
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
+#include "platform/shared/guarded_main.h"
 #include "tools/sim_runner.h"
 
 namespace {
@@ -66,15 +65,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever else fails (memory running out, a thread the system refuses) is said, never an
-  // abort.
-  try {
-    return Run(argc, argv);
-  } catch (const std::bad_alloc&) {
-    std::fputs("knobel-sim: out of memory\n", stderr);
-    return 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "knobel-sim: %s\n", error.what());
-    return 1;
-  }
+  return platform::GuardedMain("knobel-sim", [&] { return Run(argc, argv); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/code_page_437.h"
+#include "platform/shared/guarded_main.h"
 #include "tools/psf_font.h"
 
 namespace {
@@ -37,9 +38,7 @@ std::map<char32_t, Glyph> BlockElements() {
   }
   return {{0x2580, upper}, {0x2584, lower}, {0x258C, left}, {0x2590, right}, {0x2593, dark}};
 }
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: make-font-table FONT.psf.gz OUT.cpp\n");
     return 2;
@@ -69,4 +68,10 @@ int main(int argc, char** argv) {
   std::fprintf(out, "const Glyph& GlyphOf(std::uint8_t code) { return kGlyphs[code]; }\n\n");
   std::fprintf(out, "}  // namespace services\n");
   return std::fclose(out) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::GuardedMain("make-font-table", [&] { return Run(argc, argv); });
 }
