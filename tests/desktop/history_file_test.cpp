@@ -106,6 +106,28 @@ TEST_F(HistoryFile, GarbledLinesAreCountedInOneWarning) {
                               ": 3 lines skipped, torn or garbled (the first is line 1)");
 }
 
+// A history that is a link: a round goes at the end of the file it points to, which keeps its
+// mode, and the link stays; reading follows it too.
+TEST_F(HistoryFile, ARoundThroughALinkIsAddedToTheFileItPointsToWithItsMode) {
+  const fs::path kept = home_ / "dotfiles" / "knobel-history";
+  fs::create_directories(kept.parent_path());
+  fs::create_directories(file_.parent_path());
+  std::ofstream(kept) << analysis::HistoryLine(kWon) << "\n";
+  ASSERT_EQ(chmod(kept.c_str(), 0600), 0);
+  fs::create_symlink(kept, file_);
+
+  EXPECT_EQ(desktop::AppendToHistory(file_, kRevealed), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+  EXPECT_EQ(test_support::ReadFile(kept),
+            analysis::HistoryLine(kWon) + "\n" + analysis::HistoryLine(kRevealed) + "\n");
+  struct stat info{};
+  ASSERT_EQ(stat(kept.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  const desktop::History read = desktop::ReadHistory(file_);
+  EXPECT_EQ(read.warning, std::nullopt);
+  EXPECT_EQ(read.rounds.size(), 2u);
+}
+
 TEST_F(HistoryFile, NoFileIsAnEmptyHistoryAndMakesNone) {
   const desktop::History read = desktop::ReadHistory(file_);
   EXPECT_TRUE(read.rounds.empty());

@@ -1,11 +1,12 @@
 // The remembered window choices: where the file is, what a missing, unknown or unreadable one
-// gives, that a change keeps what the file holds besides the choices, and what a refused write
-// says.
+// gives, that a change keeps what the file holds besides the choices, that it is rewritten
+// through a link with its mode, and what a refused write says.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <source_location>
 
 #include "desktop/settings_file.h"
@@ -162,6 +163,29 @@ TEST_F(SettingsFile, UnknownLinesAreNamedInOneWarningAndKeptByEveryRewrite) {
     EXPECT_EQ(Held(), c.rewritten);
     EXPECT_EQ(Strays(), 0);
   }
+}
+
+// A settings file that is a link into a dotfile manager's folder: a choice rewrites the file at
+// the link's end, which keeps its mode, and the link stays.
+TEST_F(SettingsFile, AChoiceThroughALinkRewritesTheFileItPointsToWithItsMode) {
+  const fs::path kept = home_ / "dotfiles" / "knobel-settings";
+  fs::create_directories(kept.parent_path());
+  fs::create_directories(file_.parent_path());
+  std::ofstream(kept) << "sound = off # mine\n";
+  ASSERT_EQ(chmod(kept.c_str(), 0600), 0);
+  fs::create_symlink("../dotfiles/knobel-settings", file_);
+
+  RememberedSettings remembered(file_);
+  EXPECT_EQ(remembered.Current(), Settings{.sound = false});
+  EXPECT_EQ(remembered.Choose({.fullscreen = true, .sound = false}), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+  EXPECT_EQ(test_support::ReadFile(kept), "sound = off # mine\nfullscreen = yes\nview = normal\n");
+  struct stat info{};
+  ASSERT_EQ(stat(kept.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(Strays(), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(RememberedSettings(file_).Current(), (Settings{.fullscreen = true, .sound = false}));
 }
 
 // A file too large to be the game's gives the defaults and one warning, and stays as it is
