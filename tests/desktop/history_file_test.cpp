@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <fstream>
 #include <source_location>
 
@@ -126,6 +127,16 @@ TEST_F(HistoryFile, ARoundThroughALinkIsAddedToTheFileItPointsToWithItsMode) {
   const desktop::History read = desktop::ReadHistory(file_);
   EXPECT_EQ(read.warning, std::nullopt);
   EXPECT_EQ(read.rounds.size(), 2u);
+}
+
+// A file larger than any history is refused with one warning before a byte of it is read.
+TEST_F(HistoryFile, AFileLargerThanAnyHistoryIsNamedAndLeftOut) {
+  fs::create_directories(file_.parent_path());
+  std::ofstream(file_) << analysis::HistoryLine(kWon) << "\n";
+  fs::resize_file(file_, (std::uintmax_t(64) << 20) + 1);
+  const desktop::History read = desktop::ReadHistory(file_);
+  EXPECT_TRUE(read.rounds.empty());
+  EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() + ": larger than 64 MiB");
 }
 
 TEST_F(HistoryFile, NoFileIsAnEmptyHistoryAndMakesNone) {
