@@ -208,14 +208,18 @@ test('the page keeps the game\'s keys and leaves Tab and the browser\'s combinat
       await page.close();
     });
 
-test('the keyboard\'s Ctrl+R at the focused picture reloads the page; its F1 is the game\'s',
+test('the keyboard\'s Ctrl+R at the focused picture reloads the page; its F5 is the game\'s',
     async () => {
       const page = await open();
       await expectPicture(page, 'menu/menu.png');
       await pressKeys(page, 'Tab');
       await page.waitForFunction(() => document.activeElement?.id === 'picture');
-      await pressKeys(page, 'F1');
-      await expectPicture(page, 'help_page/help.png');
+      // The browser's reload key shows the credits, and reloads nothing: a reload would show the
+      // menu again.
+      await pressKeys(page, 'F5');
+      await expectPicture(page, 'credits_page/credits.png');
+      await pressKeys(page, 'space');
+      await expectPicture(page, 'menu/menu.png');
       // The page saw the key and left it to the browser, which reloaded it.
       await page.evaluate(() => window.addEventListener('keydown', (event) => {
         if (event.code === 'KeyR') sessionStorage.setItem('ctrl-r-kept', event.defaultPrevented);
