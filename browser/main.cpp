@@ -46,11 +46,12 @@ void KeepInHistory(const rounds::PlayedRound& played) {
 extern "C" {
 
 // What the page does with the key: 0 leaves it to the browser, 1 keeps it, 2 toggles fullscreen,
-// 3 the sound, 4 the analysis. `held`: 1 Shift, 2 Ctrl, 4 Alt, 8 CapsLock.
+// 3 the sound, 4 the analysis. `held`: 1 Shift, 2 Ctrl, 4 Alt, 8 CapsLock, 16 Meta.
 EMSCRIPTEN_KEEPALIVE int knobel_key_down(const char* code, const char* key, int held) {
   if (!thePlatform) return 0;
   return int(thePlatform->KeyDown(
-      code, key, {bool(held & 1), bool(held & 2), bool(held & 4), bool(held & 8)}));
+      code, key,
+      {bool(held & 1), bool(held & 2), bool(held & 4), bool(held & 8), bool(held & 16)}));
 }
 
 // `kind`: 0 moved, 1 pressed, 2 released; picture pixels.

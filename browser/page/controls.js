@@ -42,7 +42,8 @@ Knobel.controls = {
   },
 };
 
-// The page's buttons never take the focus, which would give them the game's Space and Enter.
+// A click leaves the focus where it was, so that the player's Space and Enter stay the game's
+// (a focused button takes them); Tab still reaches every button.
 for (const button of document.querySelectorAll('nav button')) {
   button.addEventListener('mousedown', (event) => event.preventDefault());
 }

@@ -14,10 +14,16 @@ Knobel.input = {
     return Knobel.call('knobel_key_down', code, key, held);
   },
 
+  // Enter and Space at a focused button press that button, as everywhere else; every other key
+  // the program sees wherever the focus is, and leaves to the browser what it does not keep.
   onKeyDown(event) {
     Knobel.sound.start();
+    if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ') &&
+        !event.ctrlKey && !event.altKey && !event.metaKey) {
+      return;
+    }
     const held = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
-        (event.getModifierState('CapsLock') ? 8 : 0);
+        (event.getModifierState('CapsLock') ? 8 : 0) | (event.metaKey ? 16 : 0);
     const use = this.key(event.code, event.key, held);
     if (use !== kKeyUse.browser) event.preventDefault();
     if (event.repeat) return;
@@ -35,6 +41,9 @@ Knobel.input = {
   press(event) {
     if (!event.isPrimary || event.button !== 0) return;
     Knobel.sound.start();
+    // The press keeps the browser from focusing the picture itself; it takes the keys back from
+    // a button that Tab had focused.
+    Knobel.picture.canvas.focus({preventScroll: true});
     Knobel.picture.canvas.setPointerCapture(event.pointerId);
     this.pressed = event.pointerId;
     this.lastPoint = {clientX: event.clientX, clientY: event.clientY};
@@ -86,11 +95,19 @@ for (const type of ['pointerup', 'touchend', 'mousedown', 'click']) {
     if (document.hidden) input.release();
   });
 }
+// An on-screen key is pressed as the pointer goes down on it, or by a click with no pointer
+// before it: Enter or Space at the focused key, a screen reader's press.
 for (const button of document.querySelectorAll('#keys button')) {
-  button.addEventListener('pointerdown', (event) => {
-    event.preventDefault();
+  const press = () => {
     Knobel.sound.start();
     Knobel.input.key(button.dataset.code, button.dataset.key || button.dataset.code, 0);
+  };
+  button.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    press();
   });
-  button.addEventListener('click', (event) => event.preventDefault());
+  button.addEventListener('click', (event) => {
+    event.preventDefault();
+    if (event.detail === 0) press();
+  });
 }

@@ -4,6 +4,7 @@
 
 const Offline = {
   offer: document.getElementById('update'),
+  notice: document.getElementById('notice'),  // what a screen reader says of the offer
 
   start() {
     this.offer.addEventListener('click', () => location.reload());
@@ -14,6 +15,8 @@ const Offline = {
           // The first copy is this page's own build.
           if (worker.state === 'installed' && navigator.serviceWorker.controller) {
             this.offer.hidden = false;
+            this.notice.textContent =
+                'Eine neue Version ist da: „Neue Version – neu laden“ startet sie.';
           }
         });
       });

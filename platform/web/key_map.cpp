@@ -79,4 +79,9 @@ PageKey PageKeyOf(std::string_view code, std::string_view key, KeyModifiers held
   return PageKey::None;
 }
 
+bool IsBrowserKey(std::string_view code, KeyModifiers held) {
+  if (code == "Tab" || held.meta) return true;
+  return (held.ctrl || held.alt) && code != "F10";
+}
+
 }  // namespace platform::web

@@ -9,7 +9,7 @@
 namespace platform::web {
 
 struct KeyModifiers {
-  bool shift = false, ctrl = false, alt = false, capsLock = false;
+  bool shift = false, ctrl = false, alt = false, capsLock = false, meta = false;
 };
 
 // The key word a PC gives for the key at `code`, which the layout names `key`; nothing for keys
@@ -23,5 +23,13 @@ enum class PageKey { None, ToggleFullscreen, ToggleColourView, ToggleSound, Togg
 // colour-blind view, Alt+M the sound and Alt+A the analysis, as in the desktop's window; the
 // game never sees them.
 PageKey PageKeyOf(std::string_view code, std::string_view key, KeyModifiers held);
+
+// The keys the page leaves to the browser although a PC has a word for them, so that the
+// keyboard is never trapped in the game: Tab and Shift+Tab move the focus between the picture and
+// the page's buttons (the game reads Tab only as one more key that fills a field with no colour,
+// as any letter does), and a combination with Ctrl, Alt or Meta (reload, find, the address bar,
+// the browser's tabs) is the browser's, but for F10, which the trap takes whatever is held.
+// The page's own keys (PageKeyOf) come first.
+bool IsBrowserKey(std::string_view code, KeyModifiers held);
 
 }  // namespace platform::web

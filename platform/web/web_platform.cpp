@@ -101,7 +101,7 @@ WebPlatform::KeyUse WebPlatform::KeyDown(std::string_view code, std::string_view
     case PageKey::None:
       break;
   }
-  if (keysHeld_) return KeyUse::Browser;
+  if (keysHeld_ || IsBrowserKey(code, held)) return KeyUse::Browser;
   const auto pcKey = KeyCodeOf(code, key, held);
   if (!pcKey) return KeyUse::Browser;
   events_.push_back({Event::Kind::Key, *pcKey, 0, 0});

@@ -169,13 +169,29 @@ async function install(context) {
   return page;
 }
 
+// The offer shows, and a status region tells a screen reader of it.
+async function offered(page) {
+  await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+  const regions = await page.$$('aria/[role="status"]');
+  const said = await Promise.all(regions.map((region) => region.evaluate((e) => e.textContent)));
+  assert.ok(said.some((text) => text.includes('„Neue Version – neu laden“')), said.join(' | '));
+}
+
 test('a second build deployed over the installed first reaches the page and plays offline',
     async (t) => {
       const ways = [
         // The player takes the offer that the open page shows once the new copy waits.
         {name: 'by the offer', take: async (page) => {
-          await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+          await offered(page);
           await Promise.all([page.waitForNavigation(), page.click('#update')]);
+        }},
+        {name: 'by the offer, from the keyboard', take: async (page) => {
+          await offered(page);
+          for (let n = 0; n < 100 && await page.evaluate(() => document.activeElement.id) !==
+              'update'; ++n) {
+            await page.keyboard.press('Tab');
+          }
+          await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
         }},
         // The player reloads, after the new copy came in at the visit before.
         {name: 'at a reload', take: async (page) => {

@@ -2,6 +2,7 @@
 // puppeteer-core, the built page served on 127.0.0.1, and the page's picture against goldens.
 // A test file is run as: node FILE.mjs PAGE_DIR (the page the fixture built).
 import assert from 'node:assert/strict';
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {after, before} from 'node:test';
@@ -18,23 +19,63 @@ export const kGolden = path.join(kSource, 'tests/golden/scenarios');
 // The middles of the palette's first four pegs, in picture pixels.
 export const kPegs = [[50, 420], [90, 420], [130, 420], [170, 420]];
 
-// The browser and the server, started before a file's tests and closed after them.
-export const session = {browser: null, server: null, origin: ''};
+// The browser and the server, started before a file's tests and closed after them. The browser
+// is headless, unless the file asked for it `onScreen`: then it is shown on an X server of its own
+// (`display`), whose keyboard `pressKeys` types on as a person's would.
+export const session = {browser: null, server: null, origin: '', display: null};
+let screen = null;  // the X server, for a file that asked for one
+let wantScreen = false;
+
+// A file whose keys must reach the browser's own shortcuts asks for this at its top: the keys
+// that puppeteer sends go to the page alone.
+export function onScreen() {
+  wantScreen = true;
+}
+
+// An Xvfb of its own, as large as the largest window a test opens; its display, once it takes
+// clients.
+async function startScreen() {
+  screen = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+      {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+  const number = await new Promise((ready, failed) => {
+    let text = '';
+    screen.stdio[3].on('data', (data) => {
+      text += data;
+      if (text.includes('\n')) ready(text.trim());
+    });
+    screen.on('error', failed);
+    screen.on('exit', (code) => failed(new Error(`Xvfb ended with status ${code}`)));
+  });
+  return `:${number}`;
+}
 
 before(async () => {
   session.server = await servePage(kPage, kGolden);
   session.origin = session.server.origin;
+  if (wantScreen) session.display = await startScreen();
   session.browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    headless: !session.display,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required',
+      ...(session.display ? ['--window-position=0,0', '--window-size=1600,1200'] : [])],
+    env: session.display ? {...process.env, DISPLAY: session.display} : process.env,
   });
 });
 
 after(async () => {
   await session.browser?.close();
   await session.server?.close();
+  screen?.kill();
 });
+
+// Types `keys` (xdotool's names, e.g. 'ctrl+r') on the X server's keyboard into the window of
+// `page`, which comes to the front with the pointer over it, as a person's keyboard would.
+export async function pressKeys(page, ...keys) {
+  await page.bringToFront();
+  const env = {...process.env, DISPLAY: session.display};
+  execFileSync('xdotool', ['mousemove', '20', '600'], {env});
+  execFileSync('xdotool', ['key', ...keys], {env});
+}
 
 // A new tab on the page, in a browser context of its own (nothing stored by another test), its
 // errors collected in page.errors; `setUp` runs in the page before any of its scripts.

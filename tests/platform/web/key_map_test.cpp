@@ -11,6 +11,7 @@ constexpr KeyModifiers kShift{.shift = true};
 constexpr KeyModifiers kCtrl{.ctrl = true};
 constexpr KeyModifiers kAlt{.alt = true};
 constexpr KeyModifiers kCaps{.capsLock = true};
+constexpr KeyModifiers kMeta{.meta = true};
 
 struct Case {
   const char* name;
@@ -73,6 +74,48 @@ TEST(WebKeyMap, KeepsAltEnterAltFAndAltMForThePage) {
   EXPECT_EQ(PageKeyOf("KeyQ", "A", {.shift = true, .alt = true}), PageKey::ToggleAnalysis);
   EXPECT_EQ(PageKeyOf("KeyA", "q", kAlt), PageKey::None);
   EXPECT_EQ(PageKeyOf("KeyA", "a", kNone), PageKey::None);
+}
+
+struct RoutingCase {
+  const char* name;
+  std::string_view code;
+  KeyModifiers held;
+  bool browsers;
+};
+
+const RoutingCase kRoutingCases[] = {
+    {"Tab moves the focus on", "Tab", kNone, true},
+    {"Shift+Tab moves it back", "Tab", kShift, true},
+    {"Ctrl+Tab changes the browser's tab", "Tab", kCtrl, true},
+    {"Ctrl+R reloads", "KeyR", kCtrl, true},
+    {"Ctrl+L goes to the address bar", "KeyL", kCtrl, true},
+    {"Ctrl+F finds", "KeyF", kCtrl, true},
+    {"Ctrl+Shift+I", "KeyI", {.shift = true, .ctrl = true}, true},
+    {"Meta+R reloads on a Mac", "KeyR", kMeta, true},
+    {"Meta alone with a digit", "Digit1", kMeta, true},
+    {"Alt+1 picks a browser tab", "Digit1", kAlt, true},
+    {"Alt+Left goes back", "ArrowLeft", kAlt, true},
+    {"Ctrl+F5 reloads from the network", "F5", kCtrl, true},
+    {"Alt+F4", "F4", kAlt, true},
+    {"Meta+F10 is no PC key", "F10", kMeta, true},
+    {"Ctrl+F10 is the trap's", "F10", kCtrl, false},
+    {"Alt+F10 is the trap's", "F10", kAlt, false},
+    {"Shift+F10 is the trap's", "F10", kShift, false},
+    {"F1", "F1", kNone, false},
+    {"F5", "F5", kNone, false},
+    {"Shift+F5", "F5", kShift, false},
+    {"Escape", "Escape", kNone, false},
+    {"Enter", "Enter", kNone, false},
+    {"Space", "Space", kNone, false},
+    {"Shift+a", "KeyA", kShift, false},
+    {"CapsLock a", "KeyA", kCaps, false},
+    {"a digit", "Digit3", kNone, false},
+    {"Backspace", "Backspace", kNone, false},
+};
+
+TEST(WebKeyMap, LeavesTabAndTheBrowsersCombinationsToTheBrowser) {
+  for (const RoutingCase& c : kRoutingCases)
+    EXPECT_EQ(IsBrowserKey(c.code, c.held), c.browsers) << c.name;
 }
 
 }  // namespace
