@@ -172,10 +172,6 @@ XServer::~XServer() {
   server_->WaitFor(5s);
 }
 
-bool XvfbInstalled() {
-  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
-
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream out;

@@ -101,8 +101,6 @@ class XServer {
   std::string display_;
 };
 
-bool XvfbInstalled();
-
 // The whole of a file, empty if there is none.
 std::string Contents(const std::filesystem::path& file);
 

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -122,12 +121,9 @@ void SoundServer::AwaitRecorderLatency() const {
   }
 }
 
-bool SoundServerInstalled(SoundServerKind kind) {
-  const char* check = kind == SoundServerKind::PulseAudio
-                          ? "command -v pulseaudio && command -v parec"
-                          : "command -v pipewire && command -v pipewire-pulse && "
-                            "command -v wireplumber && command -v dbus-daemon && command -v parec";
-  return std::system(("{ " + std::string(check) + "; } >/dev/null 2>&1").c_str()) == 0;
+std::vector<std::string_view> SoundServerPrograms(SoundServerKind kind) {
+  if (kind == SoundServerKind::PulseAudio) return {"pulseaudio", "pactl", "parec"};
+  return {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "parec"};
 }
 
 }  // namespace e2e
