@@ -229,10 +229,11 @@ test('a second build deployed over the installed first reaches the page and play
 async function stopWorkers(page) {
   const cdp = await page.createCDPSession();
   const running = new Map();
-  const stopped = new Promise((done) => cdp.on('ServiceWorker.workerVersionUpdated', ({versions}) => {
-    for (const {versionId, runningStatus} of versions) running.set(versionId, runningStatus);
-    if ([...running.values()].every((status) => status === 'stopped')) done();
-  }));
+  const stopped = new Promise((done) => cdp.on('ServiceWorker.workerVersionUpdated',
+      ({versions}) => {
+        for (const {versionId, runningStatus} of versions) running.set(versionId, runningStatus);
+        if ([...running.values()].every((status) => status === 'stopped')) done();
+      }));
   await cdp.send('ServiceWorker.enable');
   await cdp.send('ServiceWorker.stopAllWorkers');
   await stopped;
