@@ -45,14 +45,20 @@ SoundServer::SoundServer(SoundServerKind kind) {
       throw std::runtime_error("the sound server did not start: " +
                                Contents(directory_.Path() / "errors0"));
   }
-  if (kind == SoundServerKind::PipeWire && !(Control([] {
-                                               std::vector<std::string> load = {"load-module"};
-                                               load.insert(load.end(), kNullSink.begin(),
-                                                           kNullSink.end());
-                                               return load;
-                                             }()) &&
-                                             Control({"set-default-sink", kSink})))
-    throw std::runtime_error("no null sink on PipeWire");
+  if (kind == SoundServerKind::PipeWire) {
+    std::vector<std::string> load = {"load-module"};
+    load.insert(load.end(), kNullSink.begin(), kNullSink.end());
+    if (!Control(load))
+      throw std::runtime_error("no null sink on PipeWire: " +
+                               Contents(directory_.Path() / "pactl.err"));
+    // The module answers before its sink is known by name, at times on a busy machine.
+    for (const Clock::time_point end = Clock::now() + 5s; !Control({"set-default-sink", kSink});
+         std::this_thread::sleep_for(50ms)) {
+      if (Clock::now() >= end)
+        throw std::runtime_error("the null sink is not PipeWire's default: " +
+                                 Contents(directory_.Path() / "pactl.err"));
+    }
+  }
 }
 
 SoundServer::~SoundServer() {
