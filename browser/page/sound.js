@@ -39,7 +39,7 @@ Knobel.sound = {
   start() {
     try {
       if (!this.audio) this.open();
-      this.resume();
+      this.resume(true);
     } catch (error) {
       this.failed(error);
     }
@@ -73,10 +73,14 @@ Knobel.sound = {
   },
 
   // Whatever stopped the output (the page, the browser's rule before a tap, a call, a hidden
-  // page), it runs again while the page is shown.
-  resume() {
+  // page), it runs again while the page is shown. A refusal is said when it answers the player's
+  // key or tap; one that answers a tone or the page shown again (where a phone may wait for a
+  // tap) is tried again at the next key.
+  resume(byPlayer = false) {
     if (this.audio && this.audio.state !== 'running' && !document.hidden) {
-      this.audio.resume().catch((error) => this.failed(error));
+      this.audio.resume().catch((error) => {
+        if (byPlayer) this.failed(error);
+      });
     }
   },
 
@@ -145,9 +149,9 @@ Knobel.sound = {
 
   // The first failure to make or wake the output is said in a short notice; the game goes on.
   failed(error) {
-    console.warn('no sound:', error);
     if (this.noticed) return;
     this.noticed = true;
+    console.warn('no sound:', error);
     const notice = document.createElement('p');
     notice.id = 'sound-notice';
     notice.setAttribute('role', 'status');
