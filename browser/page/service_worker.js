@@ -7,6 +7,12 @@ const kFiles = '@KNOBEL_CACHED_FILES@'.split(' ');
 // Copies of the page at another place on the same host are left alone.
 const kPrefix = `bunter-knobel ${new URL(self.registration.scope).pathname} `;
 const kCache = kPrefix + kVersion;
+// Which copy each page started from, kept beside the copies: the browser stops an idle worker
+// (after about 30 s) and starts it afresh for the page's next request, without its memory.
+const kPages = `bunter-knobel pages ${new URL(self.registration.scope).pathname}`;
+// A page whose client is gone is forgotten once its entry is this old; a page still on its way
+// may not have a client yet.
+const kPageStartMs = 60000;
 // How long index.html may take on the network before the copy answers: an installed page on a
 // flaky network starts from its copy instead of hanging.
 const kNetworkMs = 3000;
@@ -25,19 +31,50 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The copy each page started from, so that all its files come from that one.
-const copyOfPage = new Map();
-
 self.addEventListener('fetch', (event) => {
   const file = fileOf(event.request);
   if (file === 'index.html') {
-    event.respondWith(page(event));
+    const copy = newestCopy();
+    if (event.resultingClientId) {
+      event.waitUntil(copy.then((name) => keepCopyOf(event.resultingClientId, name)));
+    }
+    event.respondWith(copy.then((name) => page(event, name)));
   } else if (file) {
-    event.respondWith(Promise.resolve(copyOfPage.get(event.clientId) || newestCopy())
+    event.respondWith(copyOf(event.clientId)
       .then((copy) => caches.match(file, {cacheName: copy}))
       .then((kept) => kept || fetch(event.request)));
   }
 });
+
+// The copy each page started from, so that all its files come from that one: known here while
+// the worker runs, and in the cache of kPages across its restarts.
+const copyOfPage = new Map();
+const pageEntry = (id) => `${self.registration.scope}?page=${encodeURIComponent(id)}`;
+
+async function keepCopyOf(id, copy) {
+  copyOfPage.set(id, copy);
+  const pages = await caches.open(kPages);
+  await pages.put(pageEntry(id), new Response(JSON.stringify({copy, since: Date.now()})));
+  for (const entry of await pages.keys()) {
+    const other = new URL(entry.url).searchParams.get('page');
+    const {since} = await (await pages.match(entry)).json();
+    if (Date.now() - since > kPageStartMs && !(await self.clients.get(other))) {
+      copyOfPage.delete(other);
+      await pages.delete(entry);
+    }
+  }
+}
+
+// A page that this worker took over without starting it (the first visit's, from the network)
+// runs this worker's build.
+async function copyOf(id) {
+  if (!id) return newestCopy();
+  if (!copyOfPage.has(id)) {
+    const kept = await caches.match(pageEntry(id), {cacheName: kPages});
+    copyOfPage.set(id, kept ? (await kept.json()).copy : kCache);
+  }
+  return copyOfPage.get(id);
+}
 
 // The file of the set that a request asks for, or null: anything else goes to the network.
 function fileOf(request) {
@@ -61,9 +98,7 @@ async function newestCopy() {
 }
 
 // index.html from the network when it comes in time and is of the copy's build, else the copy's.
-async function page(event) {
-  const copy = await newestCopy();
-  if (event.resultingClientId) copyOfPage.set(event.resultingClientId, copy);
+async function page(event, copy) {
   const kept = await caches.match('index.html', {cacheName: copy});
   if (!kept) return fetch(event.request);
   const timeout = new Promise((done) => setTimeout(done, kNetworkMs, null));

@@ -37,7 +37,9 @@ async function tab(context, query = '') {
 }
 
 const versionOf = (page) => page.$eval('meta[name="version"]', (meta) => meta.content);
-const cacheNames = (page) => page.evaluate(() => caches.keys());
+// The page's offline copies, one a build; the list of which copy each page started from left out.
+const cacheNames = (page) => page.evaluate(async () =>
+  (await caches.keys()).filter((name) => !name.startsWith('bunter-knobel pages ')));
 
 // Waits, through a navigation under way, until the page runs the build of `version`.
 async function expectVersion(page, version, seconds = 10) {
@@ -223,8 +225,11 @@ test('a second build deployed over the installed first reaches the page and play
           await page.close();
           page = await tab(context);  // the same context: the same offline copy
           assert.equal(await versionOf(page), versionB);
-          await page.waitForFunction(async (name) =>
-            (await caches.keys()).join() === name, {timeout: 10000}, prefix + versionB);
+          for (const until = Date.now() + 10000; Date.now() < until;) {
+            if ((await cacheNames(page)).join() === prefix + versionB) break;
+            await new Promise((wait) => setTimeout(wait, 100));
+          }
+          assert.deepEqual(await cacheNames(page), [prefix + versionB]);
           await expectPicture(page, 'menu/menu.png');
           await page.keyboard.press('F2');
           await expectPicture(page, 'easy_round/board.png');
@@ -234,6 +239,82 @@ test('a second build deployed over the installed first reaches the page and play
         });
       }
     });
+
+// Stops the service workers of the page's browser context, as the browser stops an idle one, and
+// waits until they have stopped.
+async function stopWorkers(page) {
+  const cdp = await page.createCDPSession();
+  const running = new Map();
+  const stopped = new Promise((done) => cdp.on('ServiceWorker.workerVersionUpdated',
+      ({versions}) => {
+        for (const {versionId, runningStatus} of versions) running.set(versionId, runningStatus);
+        if ([...running.values()].every((status) => status === 'stopped')) done();
+      }));
+  await cdp.send('ServiceWorker.enable');
+  await cdp.send('ServiceWorker.stopAllWorkers');
+  await stopped;
+  await cdp.detach();
+}
+
+test('each open page keeps its own build\'s files across a restart of the worker', async () => {
+  const {server} = session;
+  const context = await session.browser.createBrowserContext();
+  const pageA = await install(context);
+  const versionA = await versionOf(pageA);
+  const {dir, versionB} = secondBuild(versionA);
+  server.page = dir;
+  await pageA.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await pageA.waitForFunction(async () =>
+    (await navigator.serviceWorker.getRegistration()).waiting !== null, {timeout: 10000});
+  // A second tab starts from B's copy, which waits while A's page runs.
+  const pageB = await tab(context);
+  await expectVersion(pageB, versionB);
+  await expectPicture(pageB, 'menu/menu.png');
+  // The build whose style sheet a page gets when it asks for it now, from the copy alone.
+  const buildOf = (page) => page.evaluate(async () =>
+    (await (await fetch('page.css')).text()).includes('--build: b') ? 'B' : 'A');
+  server.offline = true;
+  assert.deepEqual([await buildOf(pageA), await buildOf(pageB)], ['A', 'B'], 'before the stop');
+  for (const round of ['once', 'twice']) {
+    await stopWorkers(pageA);
+    assert.deepEqual([await buildOf(pageA), await buildOf(pageB)], ['A', 'B'],
+        `after the worker stopped ${round}`);
+  }
+  // Both still play, each on its own program.
+  for (const page of [pageA, pageB]) {
+    await page.bringToFront();
+    await page.keyboard.press('F2');
+    await expectPicture(page, 'easy_round/board.png');
+    assert.deepEqual(page.errors, []);
+  }
+
+  // The list forgets a page that is gone at the next page's start, once its entry is older than
+  // a page's way to its start; an open page, and one just on its way, stay.
+  const entries = () => pageB.evaluate(async () => {
+    const pages = await caches.open(`bunter-knobel pages ${location.pathname}`);
+    return (await pages.keys()).map((entry) => new URL(entry.url).searchParams.get('page'));
+  });
+  const [entryOfB] = await entries();
+  await pageB.evaluate(async () => {
+    const pages = await caches.open(`bunter-knobel pages ${location.pathname}`);
+    const plant = (id, since) => pages.put(`${location.origin}/?page=${id}`,
+        new Response(JSON.stringify({copy: 'none', since})));
+    await plant('gone', Date.now() - 3600e3);
+    await plant('on-its-way', Date.now());
+  });
+  assert.deepEqual((await entries()).sort(), [entryOfB, 'gone', 'on-its-way'].sort());
+  const pageC = await tab(context);
+  await expectPicture(pageC, 'menu/menu.png');
+  for (const until = Date.now() + 5000; Date.now() < until;) {
+    if (!(await entries()).includes('gone')) break;
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+  const left = await entries();
+  assert.ok(!left.includes('gone'), 'the page gone is remembered');
+  assert.ok(left.includes(entryOfB) && left.includes('on-its-way'), left.join());
+  assert.equal(left.length, 3, `pageC's entry besides: ${left.join()}`);
+  await context.close();
+});
 
 test('when index.html hangs on the network, the installed page starts from its copy', async () => {
   const {server} = session;

@@ -174,10 +174,6 @@ XServer::~XServer() {
   server_->WaitFor(5s);
 }
 
-bool XvfbInstalled() {
-  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
-
 std::string Contents(const std::filesystem::path& file, std::source_location caller) {
   return test_support::ReadFile(file, caller);
 }

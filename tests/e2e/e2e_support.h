@@ -102,8 +102,6 @@ class XServer {
   std::string display_;
 };
 
-bool XvfbInstalled();
-
 // The whole of a file; one that cannot be read fails the test where it was asked for.
 std::string Contents(const std::filesystem::path& file,
                      std::source_location caller = std::source_location::current());

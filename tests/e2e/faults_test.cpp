@@ -14,6 +14,7 @@
 #include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/sound_server.h"
+#include "tests/support/needed_tools.h"
 #include "tests/support/tone_analysis.h"
 
 namespace e2e {
@@ -100,7 +101,7 @@ using SoundServerBack = WindowTest;
 // The sound server is not there at the first tone, as while it restarts, and is there at the
 // next one, a round later: the failure is named once, and the next tone sounds through it.
 TEST_F(SoundServerBack, TheNextToneAfterASilenceSoundsAgain) {
-  if (!SoundServerInstalled(SoundServerKind::PulseAudio)) GTEST_SKIP() << "no PulseAudio";
+  if (!test_support::NeedTools(SoundServerPrograms(SoundServerKind::PulseAudio))) return;
   TemporaryDirectory files;
   const std::filesystem::path socket = files.Path() / "native";
   std::ofstream(files.Path() / "client.conf") << "autospawn = no\n";

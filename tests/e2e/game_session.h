@@ -13,6 +13,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/pseudo_terminal.h"
 #include "tests/e2e/screen_check.h"
+#include "tests/support/needed_tools.h"
 
 namespace e2e {
 
@@ -77,12 +78,10 @@ class GameSession {
   std::string window_;
 };
 
-// Tests of the real program in a window: skipped where there is no Xvfb to run them on.
+// Tests of the real program in a window: they need Xvfb, and xdotool to drive it.
 class WindowTest : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-  }
+  void SetUp() override { test_support::NeedTools({"Xvfb", "xdotool"}); }
 };
 
 }  // namespace e2e

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/needed_tools.h"
 
 // Last: Xlib's macros (None, Bool) would clash with the names above.
 #include <SDL.h>
@@ -49,7 +50,7 @@ void Map(Display* display, Window window) {
 class LateWakeUp : public testing::Test {
  protected:
   void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "no Xvfb";
+    if (!test_support::NeedTools({"Xvfb"})) return;
     x_.emplace(640, 480);
     setenv("DISPLAY", x_->DisplayName().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -46,14 +45,20 @@ SoundServer::SoundServer(SoundServerKind kind) {
       throw std::runtime_error("the sound server did not start: " +
                                Contents(directory_.Path() / "errors0"));
   }
-  if (kind == SoundServerKind::PipeWire && !(Control([] {
-                                               std::vector<std::string> load = {"load-module"};
-                                               load.insert(load.end(), kNullSink.begin(),
-                                                           kNullSink.end());
-                                               return load;
-                                             }()) &&
-                                             Control({"set-default-sink", kSink})))
-    throw std::runtime_error("no null sink on PipeWire");
+  if (kind == SoundServerKind::PipeWire) {
+    std::vector<std::string> load = {"load-module"};
+    load.insert(load.end(), kNullSink.begin(), kNullSink.end());
+    if (!Control(load))
+      throw std::runtime_error("no null sink on PipeWire: " +
+                               Contents(directory_.Path() / "pactl.err"));
+    // The module answers before its sink is known by name, at times on a busy machine.
+    for (const Clock::time_point end = Clock::now() + 5s; !Control({"set-default-sink", kSink});
+         std::this_thread::sleep_for(50ms)) {
+      if (Clock::now() >= end)
+        throw std::runtime_error("the null sink is not PipeWire's default: " +
+                                 Contents(directory_.Path() / "pactl.err"));
+    }
+  }
 }
 
 SoundServer::~SoundServer() {
@@ -122,12 +127,9 @@ void SoundServer::AwaitRecorderLatency() const {
   }
 }
 
-bool SoundServerInstalled(SoundServerKind kind) {
-  const char* check = kind == SoundServerKind::PulseAudio
-                          ? "command -v pulseaudio && command -v parec"
-                          : "command -v pipewire && command -v pipewire-pulse && "
-                            "command -v wireplumber && command -v dbus-daemon && command -v parec";
-  return std::system(("{ " + std::string(check) + "; } >/dev/null 2>&1").c_str()) == 0;
+std::vector<std::string_view> SoundServerPrograms(SoundServerKind kind) {
+  if (kind == SoundServerKind::PulseAudio) return {"pulseaudio", "pactl", "parec"};
+  return {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "parec"};
 }
 
 }  // namespace e2e

@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "tests/e2e/audio_capture.h"
 #include "tests/e2e/e2e_support.h"
@@ -40,6 +42,7 @@ class SoundServer {
   std::optional<ChildProcess> recorder_;
 };
 
-bool SoundServerInstalled(SoundServerKind kind);
+// The programs that run the server and record it.
+std::vector<std::string_view> SoundServerPrograms(SoundServerKind kind);
 
 }  // namespace e2e

@@ -24,6 +24,7 @@
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/sound_server.h"
+#include "tests/support/needed_tools.h"
 #include "tests/support/tone_analysis.h"
 
 namespace e2e {
@@ -149,8 +150,9 @@ class SoundServerRound : public WindowTest, public testing::WithParamInterface<S
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!test_support::NeedTools(SoundServerPrograms(GetParam()))) return;
     if (kRunsOfSoundBreak) GTEST_SKIP() << kRunsOfSoundBreakReason;
-    if (!SoundServerInstalled(GetParam())) GTEST_SKIP() << "the sound server is not installed";
   }
 
   void PlayAndListen(bool loaded) {
@@ -214,7 +216,7 @@ TEST_P(SoundServerRound, DISABLED_SoundsEveryToneWholeOnALoadedMachine) {
   PlayAndListen(true);
 }
 
-// PipeWire's front end where it is installed (the benchmarks' packages bring it).
+// PulseAudio and PipeWire's front end, both of the test packages.
 INSTANTIATE_TEST_SUITE_P(Servers, SoundServerRound,
                          testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
                          [](const auto& info) {
