@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/history_line.h"
@@ -90,10 +91,14 @@ History::History(const StoredHistory& stored)
 
 void History::Add(const analysis::FinishedRound& round) {
   rounds_.push_back(round);
-  if (rounds_.size() <= kKeptRounds) return;
-  letGo_ = analysis::Sum(letGo_, analysis::CountRounds(std::vector{rounds_.front()}));
-  letGoIdentities_ += analysis::RoundIdentity(rounds_.front()) + '\n';
-  rounds_.pop_front();
+  KeepTheNewest();
+}
+
+void History::KeepTheNewest() {
+  for (; rounds_.size() > kKeptRounds; rounds_.pop_front()) {
+    letGo_ = analysis::Sum(letGo_, analysis::CountRounds(std::vector{rounds_.front()}));
+    letGoIdentities_ += analysis::RoundIdentity(rounds_.front()) + '\n';
+  }
 }
 
 analysis::HistoryMerge History::Merge(std::string_view text) {
@@ -102,7 +107,13 @@ analysis::HistoryMerge History::Merge(std::string_view text) {
   for (const std::string_view identity : analysis::Split(letGoIdentities_, '\n'))
     known.emplace(identity);
   analysis::HistoryMerge merge = analysis::MergeHistory(std::move(known), text);
-  for (const analysis::FinishedRound& round : merge.added) Add(round);
+  // A file holds older rounds as well as newer: all stay in the order of their ends, so that the
+  // last is the newest and the oldest are let go first.
+  rounds_.insert(rounds_.end(), merge.added.begin(), merge.added.end());
+  std::stable_sort(rounds_.begin(), rounds_.end(), [](const auto& a, const auto& b) {
+    return analysis::SecondsSinceEpoch(a.when) < analysis::SecondsSinceEpoch(b.when);
+  });
+  KeepTheNewest();
   return merge;
 }
 

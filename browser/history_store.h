@@ -32,7 +32,8 @@ class History {
 
   // Adds a round; the oldest beyond the bound go into the sums.
   void Add(const analysis::FinishedRound& round);
-  // Adds the rounds of a history file that the history lacks, those let go included.
+  // Adds the rounds of a history file that the history lacks, those let go included, each in
+  // its place by the time of its end.
   analysis::HistoryMerge Merge(std::string_view text);
   StoredHistory Stored() const;
 
@@ -42,6 +43,9 @@ class History {
   analysis::Statistics Totals() const;
 
  private:
+  // The oldest beyond the bound into the sums.
+  void KeepTheNewest();
+
   std::deque<analysis::FinishedRound> rounds_;
   analysis::Statistics letGo_;
   std::string letGoIdentities_;  // a line a round

@@ -101,6 +101,9 @@ test('the panel shows the last round row by row in tables, and holds the game ke
   assert.equal(await panelOpen(page), true);
   assert.equal(await page.$eval('#analysis-content', (c) => c.textContent),
       'Noch keine Runde beendet.');
+  // Nothing to save yet; a saved history can be loaded.
+  assert.deepEqual(await page.$$eval('#analysis .history-file', (buttons) =>
+    buttons.map((b) => [b.textContent, b.disabled])), [['Sichern', true], ['Laden', false]]);
   assert.equal(await page.$eval('#analysis', (d) =>
     document.getElementById(d.getAttribute('aria-labelledby')).textContent), 'AUSWERTUNG');
   await page.keyboard.press('Escape');
@@ -181,8 +184,9 @@ test('the history keeps its newest rounds and the sums of those it lets go', asy
   const kept = await page.evaluate(() => localStorage.getItem('knobel-history').split('\n'));
   assert.equal(kept.length, 501);  // 500 lines and the empty rest after the last end of line
   assert.equal(kept[0], line(1));
+  // The sums, and the round let go by its end and code, so that no file brings it back.
   assert.match(await page.evaluate(() => localStorage.getItem('knobel-history-sums')),
-      /^leicht 4 2 1 1 1 1 0 0 0 0 0 0 0 0 0\n/);
+      /^leicht 4 2 1 1 1 1 0 0 0 0 0 0 0 0 0\nschwer( 0){15}\n2026-12-25T21:00:00\+0100 31524\n$/);
   await page.tap('#analysis-button');
   [, statistics] = await panelTables(page);
   assert.deepEqual(statistics.rows[0], ['LEICHT', '504', '501', '1', '2', '1,0', '1']);
@@ -360,6 +364,9 @@ test('one record between page and desktop: each takes the file the other saved',
     // The desktop's history loaded on the page: its own round is there already.
     assert.equal(await load(page, history), 'Geladen: 2 neue Runden, 1 schon vorhanden.');
     assert.deepEqual(await panelFinished(page), ['2', '1']);
+    // The older rounds go before it: the last round is still the one played here.
+    assert.equal(await page.$eval('#analysis-content p', (p) => p.textContent),
+        `Letzte Runde: LEICHT, aufgedeckt, Code ${played.split('\t')[4]}`);
     assert.deepEqual((await storedLines(page)).sort(), [...kDesktopLines, played].sort());
 
     // And back: the desktop finds nothing new in what the page saves now.

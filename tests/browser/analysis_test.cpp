@@ -110,25 +110,30 @@ std::string Lines(const std::vector<FinishedRound>& rounds) {
 }
 
 TEST(History, MergesAFileWithoutCountingARoundTwiceThoseLetGoIncluded) {
-  std::vector<FinishedRound> all;
-  History played({});
-  for (int n = 0; n < int(kKeptRounds) + 7; ++n) {
-    all.push_back(NthRoundInTime(n));
-    played.Add(all.back());
+  // Rounds 3 on, played here beyond the bound; the file adds three older rounds and three newer.
+  std::vector<FinishedRound> played;
+  History here({});
+  for (int n = 3; n < int(kKeptRounds) + 10; ++n) {
+    played.push_back(NthRoundInTime(n));
+    here.Add(played.back());
   }
   // Read back from what the page keeps, the rounds let go are known still.
-  History history(played.Stored());
-  std::vector<FinishedRound> newer;
-  for (int n = int(all.size()); n < int(all.size()) + 3; ++n) newer.push_back(NthRoundInTime(n));
-  const std::string file = Lines(all) + "garbled\n" + Lines(newer);
+  History history(here.Stored());
+  std::vector<FinishedRound> older, newer;
+  for (int n = 0; n < 3; ++n) older.push_back(NthRoundInTime(n));
+  for (int n = 0; n < 3; ++n) newer.push_back(NthRoundInTime(int(kKeptRounds) + 10 + n));
+  const std::string file = Lines(newer) + Lines(played) + "garbled\n" + Lines(older);
 
   analysis::HistoryMerge merge = history.Merge(file);
-  EXPECT_EQ(merge.added.size(), newer.size());
-  EXPECT_EQ(merge.duplicates, int(all.size()));
+  EXPECT_EQ(Lines(merge.added), Lines(newer) + Lines(older));
+  EXPECT_EQ(merge.duplicates, int(played.size()));
   EXPECT_EQ(merge.refused, 1);
+  // Every round counted once, the newest kept in the order of their ends, the older let go.
+  std::vector<FinishedRound> all = older;
+  all.insert(all.end(), played.begin(), played.end());
   all.insert(all.end(), newer.begin(), newer.end());
   ExpectSameStatistics(history.Totals(), analysis::CountRounds(all));
-  EXPECT_EQ(analysis::HistoryLine(*history.Last()), analysis::HistoryLine(all.back()));
+  EXPECT_EQ(history.Stored().lines, Lines(std::vector(all.end() - kKeptRounds, all.end())));
 
   // The same file once more, into the history as the page keeps it now: nothing new.
   History again(history.Stored());
@@ -136,6 +141,7 @@ TEST(History, MergesAFileWithoutCountingARoundTwiceThoseLetGoIncluded) {
   EXPECT_EQ(merge.added.size(), 0u);
   EXPECT_EQ(merge.duplicates, int(all.size()));
   ExpectSameStatistics(again.Totals(), analysis::CountRounds(all));
+  EXPECT_EQ(again.Stored().lines, history.Stored().lines);
   EXPECT_EQ(again.Stored().sums, history.Stored().sums);
 }
 
