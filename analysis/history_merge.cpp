@@ -15,6 +15,8 @@ std::string RoundIdentity(const FinishedRound& round) {
 
 HistoryMerge MergeHistory(std::set<std::string> known, std::string_view text) {
   HistoryMerge merge;
+  // The mark some editors put before a text they save as UTF-8.
+  if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
   for (std::string_view line : Split(text, '\n')) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
@@ -28,6 +30,14 @@ HistoryMerge MergeHistory(std::set<std::string> known, std::string_view text) {
     }
   }
   return merge;
+}
+
+const FinishedRound* NewestRound(std::span<const FinishedRound> rounds) {
+  const FinishedRound* newest = nullptr;
+  for (const FinishedRound& round : rounds)
+    if (!newest || SecondsSinceEpoch(round.when) >= SecondsSinceEpoch(newest->when))
+      newest = &round;
+  return newest;
 }
 
 }  // namespace analysis

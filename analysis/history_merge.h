@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,12 @@ struct HistoryMerge {
 std::string RoundIdentity(const FinishedRound& round);
 
 // The rounds of `text`, history lines as HistoryLine writes them, whose identities `known`
-// lacks. Empty lines count for nothing, and a line may end in "\r\n" as a file edited
-// elsewhere may.
+// lacks. Empty lines count for nothing; a line may end in "\r\n", and the text begin with the
+// UTF-8 byte order mark, as a file edited elsewhere may.
 HistoryMerge MergeHistory(std::set<std::string> known, std::string_view text);
+
+// The round that ended last, the later of two that ended at once; nothing for no rounds. A
+// history that took another's rounds holds older rounds after newer.
+const FinishedRound* NewestRound(std::span<const FinishedRound> rounds);
 
 }  // namespace analysis

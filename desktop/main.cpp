@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
           },
       .drawAnalysis =
           [&finished](platform::PictureCover& cover) {
-            desktop::DrawAnalysisView(cover, finished.empty() ? nullptr : &finished.back(),
+            desktop::DrawAnalysisView(cover, analysis::NewestRound(finished),
                                       analysis::CountRounds(finished));
           },
   };

@@ -66,6 +66,8 @@ TEST(HistoryMerge, AddsTheNewRoundsAndCountsTheRest) {
        {},
        0,
        1},
+      {"a file marked as UTF-8", {}, "\xef\xbb\xbf" + Line(kA), {kA}, 0, 0},
+      {"the mark elsewhere is garbled", {}, Line(kA) + "\xef\xbb\xbf" + Line(kB), {kA}, 0, 1},
       {"lines ended as elsewhere, empty lines between",
        {},
        "\r\n" + Line(kA).insert(Line(kA).size() - 1, "\r") + "\n\n" + analysis::HistoryLine(kB),
@@ -84,6 +86,27 @@ TEST(HistoryMerge, AddsTheNewRoundsAndCountsTheRest) {
     EXPECT_EQ(added, expected);
     EXPECT_EQ(merge.duplicates, c.duplicates);
     EXPECT_EQ(merge.refused, c.refused);
+  }
+}
+
+TEST(HistoryMerge, TheNewestRoundIsTheOneThatEndedLast) {
+  // A round ended at B's moment in another zone, and one at A's moment again.
+  const FinishedRound kBElsewhere = Won("2026-12-26T02:00:00-0500", {1, 1, 1, 1, 1});
+  const FinishedRound kAAgain = Won("2026-12-25T21:14:13+0100", {5, 5, 5, 5, 5});
+  const struct {
+    std::vector<FinishedRound> rounds;
+    int newest;  // its place in `rounds`; -1 for none
+  } cases[] = {
+      {{}, -1},
+      {{kA, kB}, 1},
+      {{kB, kA}, 0},               // an older round imported after
+      {{kA, kB, kBElsewhere}, 2},  // the same moment: the later
+      {{kA, kAAgain}, 1},
+  };
+  for (const auto& c : cases) {
+    const FinishedRound* newest = analysis::NewestRound(c.rounds);
+    EXPECT_EQ(newest, c.newest < 0 ? nullptr : &c.rounds[std::size_t(c.newest)])
+        << c.rounds.size() << " rounds";
   }
 }
 

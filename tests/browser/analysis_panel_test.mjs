@@ -277,6 +277,7 @@ async function save(page, folder) {
 
 // "Laden" with the file at `file`; the notice it gives.
 async function load(page, file) {
+  await page.$eval('#history-notice', (p) => p.textContent = '');
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#history-load')]);
   await chooser.accept([file]);
   await page.waitForFunction(() => document.getElementById('history-notice').textContent);
@@ -309,6 +310,9 @@ test('Sichern saves the history as lines; Laden merges a file, refusing garbled 
           '2026-12-24T08:15:00+0100\tschwer\taufgedeckt\t0\t54321\t', ''],
         separator: '\r\n',
         notice: 'Geladen: 2 neue Runden, 0 schon vorhanden.', finished: ['2', '3']},
+      {what: 'a file far larger than a history, chosen by mistake',
+        lines: [Buffer.alloc(9 * 1024 * 1024, 'x').toString()],
+        notice: 'laden.txt ist zu groß für einen Verlauf.', finished: ['2', '3']},
     ];
     let file;
     for (const c of cases) {
