@@ -101,6 +101,8 @@ test('the panel shows the last round row by row in tables, and holds the game ke
   assert.equal(await panelOpen(page), true);
   assert.equal(await page.$eval('#analysis-content', (c) => c.textContent),
       'Noch keine Runde beendet.');
+  // The focus starts on the way back, so that Enter after opening saves no file.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'analysis-close');
   // Nothing to save yet; a saved history can be loaded.
   assert.deepEqual(await page.$$eval('#analysis .history-file', (buttons) =>
     buttons.map((b) => [b.textContent, b.disabled])), [['Sichern', true], ['Laden', false]]);
