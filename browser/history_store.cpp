@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string_view>
@@ -108,11 +110,16 @@ analysis::HistoryMerge History::Merge(std::string_view text) {
     known.emplace(identity);
   analysis::HistoryMerge merge = analysis::MergeHistory(std::move(known), text);
   // A file holds older rounds as well as newer: all stay in the order of their ends, so that the
-  // last is the newest and the oldest are let go first.
-  rounds_.insert(rounds_.end(), merge.added.begin(), merge.added.end());
-  std::stable_sort(rounds_.begin(), rounds_.end(), [](const auto& a, const auto& b) {
-    return analysis::SecondsSinceEpoch(a.when) < analysis::SecondsSinceEpoch(b.when);
-  });
+  // last is the newest and the oldest are let go first. Sorted by moment and place, which keeps
+  // rounds of one moment in their order; a round without a moment goes first.
+  for (const analysis::FinishedRound& round : merge.added) rounds_.push_back(round);
+  std::vector<std::pair<std::int64_t, std::size_t>> order;
+  for (std::size_t i = 0; i < rounds_.size(); ++i)
+    order.emplace_back(analysis::SecondsSinceEpoch(rounds_[i].when).value_or(INT64_MIN), i);
+  std::sort(order.begin(), order.end());
+  std::deque<analysis::FinishedRound> sorted;
+  for (const auto& [moment, place] : order) sorted.push_back(std::move(rounds_[place]));
+  rounds_ = std::move(sorted);
   KeepTheNewest();
   return merge;
 }

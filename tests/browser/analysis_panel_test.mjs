@@ -263,13 +263,19 @@ async function downloadingContext() {
   return {context, folder};
 }
 
-// "Sichern": the file it saves in `folder`, once written whole, and the notice.
+// "Sichern": the file it saves in `folder`, once written whole (the browser writes a download
+// under another name and may show the file's name before its bytes), and the notice.
 async function save(page, folder) {
   for (const name of fs.readdirSync(folder)) fs.rmSync(path.join(folder, name));
   await page.click('#history-save');
   const until = Date.now() + 8000;
+  const written = () => {
+    const names = fs.readdirSync(folder);
+    const saved = names.find((name) => name.endsWith('.txt'));
+    return saved && names.length === 1 && fs.statSync(path.join(folder, saved)).size > 0 && saved;
+  };
   let saved;
-  while (!(saved = fs.readdirSync(folder).find((name) => name.endsWith('.txt')))) {
+  while (!(saved = written())) {
     if (Date.now() > until) assert.fail(`nothing saved in ${folder}`);
     await new Promise((wait) => setTimeout(wait, 50));
   }
@@ -312,9 +318,16 @@ test('Sichern saves the history as lines; Laden merges a file, refusing garbled 
           '2026-12-24T08:15:00+0100\tschwer\taufgedeckt\t0\t54321\t', ''],
         separator: '\r\n',
         notice: 'Geladen: 2 neue Runden, 0 schon vorhanden.', finished: ['2', '3']},
+      {what: 'a desktop\'s years of rounds, 4 MB, more than the page\'s memory at its start',
+        lines: Array.from({length: 40000}, (_, n) => {
+          const when = new Date(Date.UTC(2000, 0, 1) + n * 60000).toISOString().slice(0, 19);
+          return `${when}+0000\tschwer\tverloren\t11\t31524\t` +
+              Array(11).fill('12345:5:0').join(' ');
+        }),
+        notice: 'Geladen: 40000 neue Runden, 0 schon vorhanden.', finished: ['2', '40003']},
       {what: 'a file far larger than a history, chosen by mistake',
         lines: [Buffer.alloc(9 * 1024 * 1024, 'x').toString()],
-        notice: 'laden.txt ist zu groß für einen Verlauf.', finished: ['2', '3']},
+        notice: 'laden.txt ist zu groß für einen Verlauf.', finished: ['2', '40003']},
     ];
     let file;
     for (const c of cases) {
@@ -325,7 +338,10 @@ test('Sichern saves the history as lines; Laden merges a file, refusing garbled 
       assert.equal(await load(page, file), c.notice, c.what);
       assert.deepEqual(await panelFinished(page), c.finished, c.what);
     }
-    assert.equal((await storedLines(page)).length, 5);
+    // The newest 500 rounds as lines, the five of before among them; the older in the sums.
+    const lines = await storedLines(page);
+    assert.equal(lines.length, 500);
+    assert.equal(lines.filter((line) => line.startsWith('2026-')).length, 5);
     // Won in its first row on LEICHT, as the file said.
     const [, statistics, wins] = await panelTables(page);
     assert.deepEqual(statistics.rows[0], ['LEICHT', '2', '1', '0', '1', '1,0', '1']);
