@@ -62,7 +62,8 @@ Knobel.analysis = {
     }
     notice += '.';
     if (Object.keys(this.kept).length > 0) {
-      notice += ' Der Browser speichert den Verlauf nicht: er gilt nur bis zum Schließen der Seite.';
+      notice += ' Der Browser speichert den Verlauf nicht: er gilt nur, bis die Seite ' +
+          'geschlossen wird.';
     }
     this.notice.textContent = notice;
     this.fill();
@@ -198,7 +199,8 @@ historyFile.addEventListener('change', () => {
   if (historyFile.files.length > 0) Knobel.analysis.load(historyFile.files[0]);
   historyFile.value = '';  // the same file chosen again is a change again
 });
-// Rounds another tab of the page adds show in an open panel at once.
+// Rounds another tab of the page adds show in an open panel at once; a storage cleared whole
+// names no key.
 window.addEventListener('storage', (event) => {
   if ((event.key ?? 'knobel-history').startsWith('knobel-history') && Knobel.analysis.dialog.open) {
     Knobel.analysis.fill();

@@ -2,7 +2,7 @@
 // real tables, the game's keys are dropped while it is open, and the history that the page
 // keeps stays bounded with the sums of what it let go; two tabs keep one history; "Sichern"
 // saves it as a file and "Laden" merges one back, files that the desktop program takes and
-// writes too.
+// writes too; where the browser will not store it, it holds for the visit.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -239,7 +239,8 @@ test('two tabs keep one history: each tab\'s rounds in both panels and in storag
     assert.deepEqual(await panelFinished(first), ['4', '0']);
     const lines = await storedLines(second);
     assert.equal(lines.length, 4);
-    assert.ok(lines.every((line) => /\tleicht\taufgedeckt\t0\t\d{5}\t$/.test(line)), lines.join('\n'));
+    assert.ok(lines.every((line) => /\tleicht\taufgedeckt\t0\t\d{5}\t$/.test(line)),
+        lines.join('\n'));
     // Each tab asked once to keep the storage.
     assert.deepEqual([await first.evaluate(() => persistAsked),
       await second.evaluate(() => persistAsked)], [1, 1]);
@@ -292,7 +293,7 @@ async function load(page, file) {
   return page.$eval('#history-notice', (p) => p.textContent);
 }
 
-test('Sichern saves the history as lines; Laden merges a file, refusing garbled lines', async () => {
+test('Sichern saves the history as lines; Laden merges a file, garbled lines refused', async () => {
   const {context, folder} = await downloadingContext();
   try {
     const page = await open({'knobel-history': kDesktopLines.join('\n') + '\n'}, undefined,
@@ -347,6 +348,41 @@ test('Sichern saves the history as lines; Laden merges a file, refusing garbled 
     assert.deepEqual(statistics.rows[0], ['LEICHT', '2', '1', '0', '1', '1,0', '1']);
     assert.deepEqual(wins.rows[0], ['LEICHT', '1', ...Array(10).fill('0')]);
     assert.equal(await page.evaluate(() => persistAsked), 1);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    await context.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+test('a history the browser will not store holds for the visit, and says so', async () => {
+  const {context, folder} = await downloadingContext();
+  try {
+    const page = await open(null, undefined, context);
+    // A full storage: the browser refuses the history's texts, and takes the rest.
+    await page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function(name, value) {
+        if (name.startsWith('knobel-history')) throw new DOMException('full', 'QuotaExceededError');
+        return setItem.call(this, name, value);
+      };
+    });
+    const file = path.join(folder, 'laden.txt');
+    fs.writeFileSync(file, kDesktopLines.join('\n'));
+    await page.click('#analysis-button');
+    assert.equal(await load(page, file), 'Geladen: 2 neue Runden, 0 schon vorhanden. Der ' +
+        'Browser speichert den Verlauf nicht: er gilt nur, bis die Seite geschlossen wird.');
+    assert.deepEqual(await panelFinished(page), ['1', '1']);
+    await page.click('#analysis-close');
+    // A round played then is added to what the page holds.
+    await page.keyboard.press('F2');
+    await awaitPixel(page, ...kPalettePeg, [0, 0, 170]);
+    await page.keyboard.press('F10');
+    await expectPicture(page, 'menu/menu.png', 8);
+    await page.click('#analysis-button');
+    assert.deepEqual(await panelFinished(page), ['2', '1']);
+    assert.deepEqual(await storedLines(page), []);
     assert.deepEqual(page.errors, []);
     await page.close();
   } finally {
