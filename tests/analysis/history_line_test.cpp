@@ -117,10 +117,11 @@ TEST(HistoryLine, GarbledLinesAreRefused) {
       analysis::ReadHistoryLine(revealed.replace(revealed.find("aufgedeckt"), 10, "verloren")));
 }
 
-// The moment of a WHEN, against the C library's own count for every day from 1969 to 2101, at
-// times and zones that move it across a day's, a month's and a year's end.
+// The moment of a WHEN, against the C library's own count for every day from 1969 to 2037 (what
+// a 32-bit time_t holds), at times and zones that move it across a day's, a month's and a year's
+// end; and where the calendar's rule for centuries counts.
 TEST(HistoryLine, AWhenIsTheMomentItNamesInAnyZone) {
-  for (std::time_t noon = -86400 / 2; noon < 4133980800; noon += 86400) {
+  for (std::time_t noon = -86400 / 2; noon < 2145916800; noon += 86400) {
     std::tm utc{};
     ASSERT_NE(gmtime_r(&noon, &utc), nullptr);
     const struct {
@@ -143,6 +144,9 @@ TEST(HistoryLine, AWhenIsTheMomentItNamesInAnyZone) {
     }
   }
   EXPECT_EQ(analysis::SecondsSinceEpoch("1970-01-01T01:00:00+0100"), 0);
+  // 2100 is no leap year; and the first moment of the year 0.
+  EXPECT_EQ(analysis::SecondsSinceEpoch("2100-02-28T23:59:59+0000"), 4107542399);
+  EXPECT_EQ(analysis::SecondsSinceEpoch("2100-03-01T00:00:00+0000"), 4107542400);
   EXPECT_EQ(analysis::SecondsSinceEpoch("0000-01-01T00:00:00+0000"), -62167219200);
   EXPECT_EQ(analysis::SecondsSinceEpoch("2026-12-26T08:00:00+0100"),
             analysis::SecondsSinceEpoch("2026-12-26T02:00:00-0500"));
