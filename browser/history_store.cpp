@@ -114,6 +114,7 @@ analysis::HistoryMerge History::Merge(std::string_view text) {
   // rounds of one moment in their order; a round without a moment goes first.
   for (const analysis::FinishedRound& round : merge.added) rounds_.push_back(round);
   std::vector<std::pair<std::int64_t, std::size_t>> order;
+  order.reserve(rounds_.size());
   for (std::size_t i = 0; i < rounds_.size(); ++i)
     order.emplace_back(analysis::SecondsSinceEpoch(rounds_[i].when).value_or(INT64_MIN), i);
   std::sort(order.begin(), order.end());

@@ -45,7 +45,7 @@ int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
     std::fprintf(stderr, "%s\n", problem->c_str());
     return desktop::kCommandLineProblemStatus;
   }
-  const auto& merge = std::get<analysis::HistoryMerge>(imported);
+  const auto& merge = *std::get_if<analysis::HistoryMerge>(&imported);
   std::printf(
       "bunter-knobel: %s added to %s from %s (%d already there, %s refused: torn or "
       "garbled)\n",
