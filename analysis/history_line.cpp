@@ -125,6 +125,26 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
   return round;
 }
 
+std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when) {
+  if (!IsWhen(when)) return {};
+  auto number = [when](std::size_t at, std::size_t digits) {
+    std::int64_t value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (when[i] - '0');
+    return value;
+  };
+  // The days since 1970 of a date in the proleptic Gregorian calendar, counted from a year that
+  // begins in March, so that February's length comes last.
+  const std::int64_t month = number(5, 2), day = number(8, 2);
+  const std::int64_t year = number(0, 4) - (month <= 2 ? 1 : 0);
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400, yearOfEra = year - era * 400;
+  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const std::int64_t days =
+      era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+  const std::int64_t offset =
+      (when[19] == '-' ? -1 : 1) * (number(20, 2) * 3600 + number(22, 2) * 60);
+  return days * 86400 + number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2) - offset;
+}
+
 std::string LocalTimeNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -2,6 +2,7 @@
 // statistics.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ std::string HistoryLine(const FinishedRound& round);
 
 // The local date and time now, as a line's WHEN.
 std::string LocalTimeNow();
+
+// The moment a WHEN names, in seconds since 1970-01-01 00:00 UTC; nothing for a text that is no
+// WHEN. WHENs of other zones compare by it.
+std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when);
 
 // The round of a line as HistoryLine writes it; nothing for a torn or garbled line, including
 // one whose counts are not the code's or whose outcome does not follow from its rows.

@@ -1,11 +1,16 @@
 // The browser's history of finished rounds as the page keeps it: the desktop's history lines,
-// the newest kKeptRounds of them, and the counts of the rounds let go beyond that bound.
+// the newest kKeptRounds of them, and the counts and identities of the rounds let go beyond
+// that bound.
 #include "browser/history_store.h"
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <set>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/history_line.h"
@@ -24,10 +29,17 @@ LevelStatistics& Of(Statistics& statistics, analysis::Level level) {
   return level == analysis::Level::Easy ? statistics.easy : statistics.hard;
 }
 
+bool IsLevelLine(std::string_view line) {
+  return std::any_of(std::begin(kLevelNames), std::end(kLevelNames), [line](const char* name) {
+    return line.starts_with(name) && line.substr(std::string_view(name).size()).starts_with(' ');
+  });
+}
+
 // A level's counts: finished, won, lost, revealed, then the wins in each row.
 Statistics ReadSums(std::string_view text) {
   Statistics counts;
   for (const std::string_view line : analysis::Split(text, '\n')) {
+    if (!IsLevelLine(line)) continue;
     const std::vector<std::string_view> cells = analysis::Split(line, ' ');
     std::vector<int> numbers;
     for (const std::string_view cell : std::span(cells).subspan(1)) {
@@ -50,6 +62,14 @@ Statistics ReadSums(std::string_view text) {
   return analysis::Sum(counts, {});
 }
 
+// The sums' lines after the levels' counts.
+std::string ReadIdentities(std::string_view text) {
+  std::string identities;
+  for (const std::string_view line : analysis::Split(text, '\n'))
+    if (!line.empty() && !IsLevelLine(line)) identities.append(line) += '\n';
+  return identities;
+}
+
 std::string SumsText(const Statistics& statistics) {
   std::string text;
   for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard}) {
@@ -65,20 +85,48 @@ std::string SumsText(const Statistics& statistics) {
 
 }  // namespace
 
-History::History(const StoredHistory& stored) : letGo_(ReadSums(stored.sums)) {
+History::History(const StoredHistory& stored)
+    : letGo_(ReadSums(stored.sums)), letGoIdentities_(ReadIdentities(stored.sums)) {
   for (const std::string_view line : analysis::Split(stored.lines, '\n'))
     if (auto round = analysis::ReadHistoryLine(line)) Add(*round);
 }
 
 void History::Add(const analysis::FinishedRound& round) {
   rounds_.push_back(round);
-  if (rounds_.size() <= kKeptRounds) return;
-  letGo_ = analysis::Sum(letGo_, analysis::CountRounds(std::vector{rounds_.front()}));
-  rounds_.pop_front();
+  KeepTheNewest();
+}
+
+void History::KeepTheNewest() {
+  for (; rounds_.size() > kKeptRounds; rounds_.pop_front()) {
+    letGo_ = analysis::Sum(letGo_, analysis::CountRounds(std::vector{rounds_.front()}));
+    letGoIdentities_ += analysis::RoundIdentity(rounds_.front()) + '\n';
+  }
+}
+
+analysis::HistoryMerge History::Merge(std::string_view text) {
+  std::set<std::string> known;
+  for (const analysis::FinishedRound& round : rounds_) known.insert(analysis::RoundIdentity(round));
+  for (const std::string_view identity : analysis::Split(letGoIdentities_, '\n'))
+    known.emplace(identity);
+  analysis::HistoryMerge merge = analysis::MergeHistory(std::move(known), text);
+  // A file holds older rounds as well as newer: all stay in the order of their ends, so that the
+  // last is the newest and the oldest are let go first. Sorted by moment and place, which keeps
+  // rounds of one moment in their order; a round without a moment goes first.
+  for (const analysis::FinishedRound& round : merge.added) rounds_.push_back(round);
+  std::vector<std::pair<std::int64_t, std::size_t>> order;
+  order.reserve(rounds_.size());
+  for (std::size_t i = 0; i < rounds_.size(); ++i)
+    order.emplace_back(analysis::SecondsSinceEpoch(rounds_[i].when).value_or(INT64_MIN), i);
+  std::sort(order.begin(), order.end());
+  std::deque<analysis::FinishedRound> sorted;
+  for (const auto& [moment, place] : order) sorted.push_back(std::move(rounds_[place]));
+  rounds_ = std::move(sorted);
+  KeepTheNewest();
+  return merge;
 }
 
 StoredHistory History::Stored() const {
-  StoredHistory stored{"", SumsText(letGo_)};
+  StoredHistory stored{"", SumsText(letGo_) + letGoIdentities_};
   for (const analysis::FinishedRound& round : rounds_)
     stored.lines += analysis::HistoryLine(round) + '\n';
   return stored;

@@ -1,12 +1,15 @@
 // The browser's history of finished rounds as the page keeps it: the desktop's history lines,
-// the newest kKeptRounds of them, and the counts of the rounds let go beyond that bound.
+// the newest kKeptRounds of them, and the counts and identities of the rounds let go beyond
+// that bound.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
+#include "analysis/history_merge.h"
 #include "analysis/statistics.h"
 
 namespace browser {
@@ -17,7 +20,9 @@ inline constexpr std::size_t kKeptRounds = 500;
 // The two texts that the page stores.
 struct StoredHistory {
   std::string lines;  // one history line a round, oldest first
-  std::string sums;   // the counts of the rounds let go, a line a level
+  // The counts of the rounds let go, a line a level, then each of their identities on a line
+  // (about 30 bytes a round), so that a file merged later does not count them again.
+  std::string sums;
 };
 
 class History {
@@ -27,6 +32,9 @@ class History {
 
   // Adds a round; the oldest beyond the bound go into the sums.
   void Add(const analysis::FinishedRound& round);
+  // Adds the rounds of a history file that the history lacks, those let go included, each in
+  // its place by the time of its end.
+  analysis::HistoryMerge Merge(std::string_view text);
   StoredHistory Stored() const;
 
   // The last round added, or nothing.
@@ -35,8 +43,12 @@ class History {
   analysis::Statistics Totals() const;
 
  private:
+  // The oldest beyond the bound into the sums.
+  void KeepTheNewest();
+
   std::deque<analysis::FinishedRound> rounds_;
   analysis::Statistics letGo_;
+  std::string letGoIdentities_;  // a line a round
 };
 
 }  // namespace browser

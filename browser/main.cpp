@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/history_line.h"
+#include "analysis/history_merge.h"
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
 #include "platform/web/web_platform.h"
@@ -33,12 +34,16 @@ browser::History StoredHistory() {
   return browser::History({Stored("history"), Stored("history-sums")});
 }
 
-void KeepInHistory(const rounds::PlayedRound& played) {
-  browser::History history = StoredHistory();
-  history.Add(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
+void Store(const browser::History& history) {
   const browser::StoredHistory stored = history.Stored();
   knobel_page_store("history", stored.lines.c_str());
   knobel_page_store("history-sums", stored.sums.c_str());
+}
+
+void KeepInHistory(const rounds::PlayedRound& played) {
+  browser::History history = StoredHistory();
+  history.Add(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
+  Store(history);
 }
 
 }  // namespace
@@ -69,6 +74,19 @@ EMSCRIPTEN_KEEPALIVE const char* knobel_analysis_json() {
   static std::string json;
   const browser::History history = StoredHistory();
   json = browser::AnalysisJson(history.Last(), history.Totals());
+  return json.c_str();
+}
+
+// Merges a history file, as the desktop writes it, into the page's history; what it did as JSON,
+// {"added", "duplicates", "refused"}, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* knobel_merge_history(const char* text) {
+  static std::string json;
+  browser::History history = StoredHistory();
+  const analysis::HistoryMerge merge = history.Merge(text);
+  if (!merge.added.empty()) Store(history);
+  json = "{\"added\":" + std::to_string(merge.added.size()) +
+         ",\"duplicates\":" + std::to_string(merge.duplicates) +
+         ",\"refused\":" + std::to_string(merge.refused) + "}";
   return json.c_str();
 }
 

@@ -21,6 +21,10 @@ constexpr std::string_view kHelp =
     "                       that knobel-sim replays; an existing FILE is kept\n"
     "  --force              with --record: replace FILE if it exists\n"
     "  --stats              print the statistics of the finished rounds per level and exit\n"
+    "  --import-history FILE\n"
+    "                       merge the finished rounds of FILE, as the browser page's\n"
+    "                       \"Sichern\" saves them, into the history and exit; rounds it\n"
+    "                       already has and garbled lines are left out and counted\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
@@ -30,9 +34,11 @@ constexpr std::string_view kHelp =
     "Each finished round (won, lost, or its code shown by F10) is added to\n"
     "$XDG_STATE_HOME/bunter-knobel/history (~/.local/state when XDG_STATE_HOME is not set).\n"
     "Alt+A shows the analysis of the last finished round and the statistics over the game.\n"
+    "The browser page takes this history file by its \"Laden\" button.\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when it ends after an error report of its own,\n"
     "2 for a wrong command line or a FILE to record into that exists or cannot be made,\n"
+    "or a FILE to import that cannot be read or merged,\n"
     "3 when the recording could not be written whole (the game played on).\n"
     "See bunter-knobel(6) for the keys and the rules.\n";
 
@@ -95,6 +101,12 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view value) -> std::optional<std::string> {
        if (value.empty()) return "option '--record' needs a file name";
        o.record = value;
+       return {};
+     }},
+    {"import-history", true,
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+       if (value.empty()) return "option '--import-history' needs a file name";
+       o.importHistory = value;
        return {};
      }},
     {"stats", false,

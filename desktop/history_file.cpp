@@ -1,15 +1,18 @@
 // The history of finished rounds on the desktop: one line appended and synced per round, read
-// whole for the statistics.
+// whole for the statistics, and a history file merged into it.
 #include "desktop/history_file.h"
 
 #include <cerrno>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "analysis/history_line.h"
+#include "analysis/history_merge.h"
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 
@@ -32,6 +35,23 @@ bool EndsTorn(const std::filesystem::path& file) {
   return in.get() != '\n';
 }
 
+// Appends whole lines and syncs them, as AppendToHistory does.
+std::optional<std::string> AppendLines(const std::filesystem::path& file,
+                                       const std::string& lines) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return Why(file.parent_path(), "cannot make the folder: " + error.message());
+  const bool torn = EndsTorn(file);
+  auto opened = platform::files::AppendingFile::Open(file, platform::files::Opening::Extend);
+  if (auto* problem = std::get_if<std::string>(&opened)) return "bunter-knobel: " + *problem;
+  auto& history = std::get<platform::files::AppendingFile>(opened);
+  platform::files::Problem problem = history.Append(torn ? '\n' + lines : lines);
+  if (!problem) problem = history.Sync();
+  if (auto closed = history.Close(); !problem) problem = std::move(closed);
+  if (problem) return "bunter-knobel: " + *problem;
+  return {};
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> HistoryPath(const char* xdgStateHome, const char* home) {
@@ -46,19 +66,7 @@ std::optional<std::filesystem::path> HistoryPath(const char* xdgStateHome, const
 
 std::optional<std::string> AppendToHistory(const std::filesystem::path& file,
                                            const analysis::FinishedRound& round) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return Why(file.parent_path(), "cannot make the folder: " + error.message());
-  const std::string line = analysis::HistoryLine(round) + '\n';
-  const bool torn = EndsTorn(file);
-  auto opened = platform::files::AppendingFile::Open(file, platform::files::Opening::Extend);
-  if (auto* problem = std::get_if<std::string>(&opened)) return "bunter-knobel: " + *problem;
-  auto& history = std::get<platform::files::AppendingFile>(opened);
-  platform::files::Problem problem = history.Append(torn ? '\n' + line : line);
-  if (!problem) problem = history.Sync();
-  if (auto closed = history.Close(); !problem) problem = std::move(closed);
-  if (problem) return "bunter-knobel: " + *problem;
-  return {};
+  return AppendLines(file, analysis::HistoryLine(round) + '\n');
 }
 
 History ReadHistory(const std::filesystem::path& file) {
@@ -84,6 +92,33 @@ History ReadHistory(const std::filesystem::path& file) {
                                     std::to_string(firstSkipped) + ")");
   }
   return history;
+}
+
+std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::filesystem::path& file,
+                                                                const std::filesystem::path& from) {
+  // The rounds the history has: where it cannot be read, every round would be taken for new.
+  auto own = platform::files::ReadWholeFile(file, kMostBytes);
+  if (const auto* failure = std::get_if<platform::files::ReadFailure>(&own)) {
+    if (failure->error != ENOENT) return "bunter-knobel: " + failure->problem;
+  }
+  const auto* ownText = std::get_if<std::string>(&own);
+  std::set<std::string> known;
+  for (const analysis::FinishedRound& round :
+       analysis::MergeHistory({}, ownText ? *ownText : std::string()).added)
+    known.insert(analysis::RoundIdentity(round));
+  auto text = platform::files::ReadWholeFile(from, kMostBytes);
+  if (const auto* failure = std::get_if<platform::files::ReadFailure>(&text)) {
+    return "bunter-knobel: " + failure->problem;
+  }
+  analysis::HistoryMerge merge =
+      analysis::MergeHistory(std::move(known), std::get<std::string>(text));
+  std::string lines;
+  for (const analysis::FinishedRound& round : merge.added)
+    lines += analysis::HistoryLine(round) + '\n';
+  if (!lines.empty()) {
+    if (auto problem = AppendLines(file, lines)) return *problem;
+  }
+  return merge;
 }
 
 }  // namespace desktop

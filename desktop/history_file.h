@@ -1,13 +1,15 @@
 // The history of finished rounds on the desktop: one line appended and synced per round, read
-// whole for the statistics.
+// whole for the statistics, and a history file merged into it.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/history_merge.h"
 
 namespace desktop {
 
@@ -27,5 +29,11 @@ struct History {
 };
 // A missing file is an empty history. The file is only read, never changed.
 History ReadHistory(const std::filesystem::path& file);
+
+// Merges the history file `from`, as this program or the page saves one, into the history
+// `file`: the rounds it lacks are appended and synced in one write, the history untouched when
+// there are none. What it did, or what went wrong (a history that cannot be read included).
+std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::filesystem::path& file,
+                                                                const std::filesystem::path& from);
 
 }  // namespace desktop

@@ -1,12 +1,16 @@
 // BUNTER KNOBEL on the desktop: the command line, the remembered settings, then the game.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/history_line.h"
+#include "analysis/history_merge.h"
 #include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
@@ -24,6 +28,33 @@ void Warn(const std::optional<std::string>& warning) {
   if (warning) std::fprintf(stderr, "%s\n", warning->c_str());
 }
 
+// "1 round", "2 rounds".
+std::string Counted(std::size_t count, const char* thing) {
+  return std::to_string(count) + ' ' + thing + (count == 1 ? "" : "s");
+}
+
+// --import-history: the saved history `from` merged into the history; the program's status.
+int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
+                  const std::string& from) {
+  if (!historyPath) {
+    std::fputs("bunter-knobel: no place for the history: neither XDG_STATE_HOME nor HOME is set\n",
+               stderr);
+    return desktop::kCommandLineProblemStatus;
+  }
+  const auto imported = desktop::ImportHistory(*historyPath, from);
+  if (auto* problem = std::get_if<std::string>(&imported)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return desktop::kCommandLineProblemStatus;
+  }
+  const auto& merge = *std::get_if<analysis::HistoryMerge>(&imported);
+  std::printf(
+      "bunter-knobel: %s added to %s from %s (%d already there, %s refused: torn or "
+      "garbled)\n",
+      Counted(merge.added.size(), "round").c_str(), historyPath->c_str(), from.c_str(),
+      merge.duplicates, Counted(std::size_t(merge.refused), "line").c_str());
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const desktop::CommandLine line = desktop::ReadCommandLine(arguments);
@@ -37,6 +68,7 @@ int Run(int argc, char** argv) {
   }
   const desktop::Options& options = line.options;
   const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  if (!options.importHistory.empty()) return ImportHistory(historyPath, options.importHistory);
   // The finished rounds: the history's, then this run's.
   desktop::History history;
   if (historyPath) history = desktop::ReadHistory(*historyPath);
@@ -82,7 +114,7 @@ int Run(int argc, char** argv) {
           },
       .drawAnalysis =
           [&finished](platform::PictureCover& cover) {
-            desktop::DrawAnalysisView(cover, finished.empty() ? nullptr : &finished.back(),
+            desktop::DrawAnalysisView(cover, analysis::NewestRound(finished),
                                       analysis::CountRounds(finished));
           },
   };

@@ -1,20 +1,72 @@
 // The analysis panel: the last finished round row by row and the statistics per level, as
-// tables; and the history of finished rounds, which the program keeps here.
+// tables; the history of finished rounds, which the program keeps here; and the history saved
+// as a file and merged back, in the desktop's format.
 'use strict';
+
+// More than a history of the page's size can be, by far: a file chosen by mistake.
+const kLargestHistoryFile = 8 * 1024 * 1024;
 
 Knobel.analysis = {
   dialog: document.getElementById('analysis'),
 
-  // The program's history texts under their names; where the browser refuses storage, the
-  // history holds for this visit only.
+  // The program's history texts under their names, read from storage at every read, since
+  // another tab of the page may have added to them; where the browser refuses to store them,
+  // they hold here for this visit only.
   kept: {},
   stored(name) {
     return this.kept[name] ?? Knobel.choices.get(name) ?? '';
   },
   store(name, text) {
-    this.kept[name] = text;
-    Knobel.choices.set(name, text);
+    if (Knobel.choices.set(name, text)) delete this.kept[name];
+    else this.kept[name] = text;
+    Knobel.choices.keepForGood();
     if (this.dialog.open) this.fill();
+  },
+
+  notice: document.getElementById('history-notice'),
+
+  // The history as a file of history lines, one a round, as the desktop keeps its own.
+  save() {
+    const text = this.stored('history');
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
+    const today = new Date();
+    const day = (n) => String(n).padStart(2, '0');
+    link.download = `bunter-knobel-history-${today.getFullYear()}-${day(today.getMonth() + 1)}-` +
+        `${day(today.getDate())}.txt`;
+    link.click();
+    // Some browsers read the file after the click has returned.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    const rounds = text.split('\n').filter((line) => line).length;
+    this.notice.textContent = `${count(rounds, 'Runde', 'Runden')} gesichert.`;
+  },
+
+  // Merges a saved history into the page's, the rounds it already has dropped.
+  async load(file) {
+    if (file.size > kLargestHistoryFile) {
+      this.notice.textContent = `${file.name} ist zu groß für einen Verlauf.`;
+      return;
+    }
+    let text;
+    try {
+      text = await file.text();
+    } catch {
+      this.notice.textContent = `${file.name} lässt sich nicht lesen.`;
+      return;
+    }
+    const merge = JSON.parse(Module.UTF8ToString(Knobel.call('knobel_merge_history', text)));
+    let notice = `Geladen: ${count(merge.added, 'neue Runde', 'neue Runden')}, ` +
+        `${merge.duplicates} schon vorhanden`;
+    if (merge.refused > 0) {
+      notice += `, ${count(merge.refused, 'unlesbare Zeile', 'unlesbare Zeilen')} abgelehnt`;
+    }
+    notice += '.';
+    if (Object.keys(this.kept).length > 0) {
+      notice += ' Der Browser speichert den Verlauf nicht: er gilt nur, bis die Seite ' +
+          'geschlossen wird.';
+    }
+    this.notice.textContent = notice;
+    this.fill();
   },
 
   toggle() {
@@ -31,6 +83,7 @@ Knobel.analysis = {
 
   show() {
     if (!Knobel.running()) return;
+    this.notice.textContent = '';
     this.fill();
     Knobel.call('knobel_hold_keys', true);
     this.dialog.showModal();
@@ -67,8 +120,14 @@ Knobel.analysis = {
           report.statistics.map((s) => [s.level, ...s.winsInRow])));
     }
     document.getElementById('analysis-content').replaceChildren(...content);
+    document.getElementById('history-save').disabled = this.stored('history') === '';
   },
 };
+
+// "1 Runde", "2 Runden".
+function count(n, one, many) {
+  return `${n} ${n === 1 ? one : many}`;
+}
 
 function paragraph(text) {
   const p = document.createElement('p');
@@ -133,5 +192,19 @@ Knobel.analysis.dialog.addEventListener('cancel', (event) => {
   Knobel.analysis.hide();
 });
 document.getElementById('analysis-close').addEventListener('click', () => Knobel.analysis.hide());
+document.getElementById('history-save').addEventListener('click', () => Knobel.analysis.save());
+const historyFile = document.getElementById('history-file');
+document.getElementById('history-load').addEventListener('click', () => historyFile.click());
+historyFile.addEventListener('change', () => {
+  if (historyFile.files.length > 0) Knobel.analysis.load(historyFile.files[0]);
+  historyFile.value = '';  // the same file chosen again is a change again
+});
+// Rounds another tab of the page adds show in an open panel at once; a storage cleared whole
+// names no key.
+window.addEventListener('storage', (event) => {
+  if ((event.key ?? 'knobel-history').startsWith('knobel-history') && Knobel.analysis.dialog.open) {
+    Knobel.analysis.fill();
+  }
+});
 document.getElementById('analysis-button').addEventListener('click',
     () => Knobel.analysis.toggle());

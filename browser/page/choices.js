@@ -1,4 +1,5 @@
-// The player's choices kept across visits; where the browser refuses storage, the defaults.
+// The player's choices and record kept across visits; where the browser refuses storage, the
+// defaults.
 'use strict';
 
 Knobel.choices = {
@@ -10,11 +11,23 @@ Knobel.choices = {
     }
   },
 
+  // Whether the browser took it; if not, it holds for this visit only.
   set(name, value) {
     try {
       localStorage.setItem(`knobel-${name}`, value);
+      return true;
     } catch {
-      // Not kept: the choice holds for this visit only.
+      return false;
     }
   },
+
+  // Asks, once a visit, that the page's storage be kept however long the page goes unvisited
+  // and however short the disk runs: Safari otherwise deletes it after seven days without a
+  // visit. The browser may decide alone or ask the player; either answer leaves the page as it is.
+  keepForGood() {
+    if (this.keepAsked) return;
+    this.keepAsked = true;
+    navigator.storage?.persist?.().catch(() => {});
+  },
+  keepAsked: false,
 };

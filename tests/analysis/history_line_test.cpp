@@ -2,6 +2,9 @@
 // line refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "analysis/history_line.h"
@@ -112,6 +115,43 @@ TEST(HistoryLine, GarbledLinesAreRefused) {
   std::string revealed = analysis::HistoryLine(kRounds[4]);
   EXPECT_FALSE(
       analysis::ReadHistoryLine(revealed.replace(revealed.find("aufgedeckt"), 10, "verloren")));
+}
+
+// The moment of a WHEN, against the C library's own count for every day from 1969 to 2037 (what
+// a 32-bit time_t holds), at times and zones that move it across a day's, a month's and a year's
+// end; and where the calendar's rule for centuries counts.
+TEST(HistoryLine, AWhenIsTheMomentItNamesInAnyZone) {
+  for (std::time_t noon = -86400 / 2; noon < 2145916800; noon += 86400) {
+    std::tm utc{};
+    ASSERT_NE(gmtime_r(&noon, &utc), nullptr);
+    const struct {
+      int hour, minute, second;
+      const char* zone;
+      std::int64_t offset;  // of the zone, in seconds
+    } times[] = {{0, 0, 0, "+0000", 0},
+                 {23, 59, 59, "+0000", 0},
+                 {0, 30, 0, "+0530", 19800},
+                 {23, 0, 1, "-1100", -39600}};
+    for (const auto& t : times) {
+      char when[32];
+      std::snprintf(when, sizeof when, "%04d-%02d-%02dT%02d:%02d:%02d%s", utc.tm_year + 1900,
+                    utc.tm_mon + 1, utc.tm_mday, t.hour, t.minute, t.second, t.zone);
+      std::tm local = utc;
+      local.tm_hour = t.hour;
+      local.tm_min = t.minute;
+      local.tm_sec = t.second;
+      ASSERT_EQ(analysis::SecondsSinceEpoch(when), std::int64_t(timegm(&local)) - t.offset) << when;
+    }
+  }
+  EXPECT_EQ(analysis::SecondsSinceEpoch("1970-01-01T01:00:00+0100"), 0);
+  // 2100 is no leap year; and the first moment of the year 0.
+  EXPECT_EQ(analysis::SecondsSinceEpoch("2100-02-28T23:59:59+0000"), 4107542399);
+  EXPECT_EQ(analysis::SecondsSinceEpoch("2100-03-01T00:00:00+0000"), 4107542400);
+  EXPECT_EQ(analysis::SecondsSinceEpoch("0000-01-01T00:00:00+0000"), -62167219200);
+  EXPECT_EQ(analysis::SecondsSinceEpoch("2026-12-26T08:00:00+0100"),
+            analysis::SecondsSinceEpoch("2026-12-26T02:00:00-0500"));
+  for (const char* other : {"", "2026-12-26 08:00:00+0100", "2026-12-26T08:00:00Z"})
+    EXPECT_EQ(analysis::SecondsSinceEpoch(other), std::nullopt) << other;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // What the page's panel gets and what the page keeps: the analysis as JSON, and the history
-// bounded, with the counts of the rounds let go kept in its sums.
+// bounded, with the counts of the rounds let go kept in its sums, and a file merged into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,58 @@ TEST(History, GarbledLinesAndSumsCountForNothing) {
                          "leicht 1 2\nschwer 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 x\n"});
   ExpectSameStatistics(history.Totals(), analysis::CountRounds(std::vector{round}));
   EXPECT_EQ(history.Stored().lines, line + "\n");
+}
+
+// The n-th round, ended n minutes after the first.
+FinishedRound NthRoundInTime(int n) {
+  FinishedRound round = NthRound(n);
+  char when[32];
+  std::snprintf(when, sizeof when, "2026-12-%02dT%02d:%02d:00+0100", 1 + n / 1440, n / 60 % 24,
+                n % 60);
+  round.when = when;
+  return round;
+}
+
+std::string Lines(const std::vector<FinishedRound>& rounds) {
+  std::string text;
+  for (const FinishedRound& round : rounds) text += analysis::HistoryLine(round) + '\n';
+  return text;
+}
+
+TEST(History, MergesAFileWithoutCountingARoundTwiceThoseLetGoIncluded) {
+  // Rounds 3 on, played here beyond the bound; the file adds three older rounds and three newer.
+  std::vector<FinishedRound> played;
+  History here({});
+  for (int n = 3; n < int(kKeptRounds) + 10; ++n) {
+    played.push_back(NthRoundInTime(n));
+    here.Add(played.back());
+  }
+  // Read back from what the page keeps, the rounds let go are known still.
+  History history(here.Stored());
+  std::vector<FinishedRound> older, newer;
+  for (int n = 0; n < 3; ++n) older.push_back(NthRoundInTime(n));
+  for (int n = 0; n < 3; ++n) newer.push_back(NthRoundInTime(int(kKeptRounds) + 10 + n));
+  const std::string file = Lines(newer) + Lines(played) + "garbled\n" + Lines(older);
+
+  analysis::HistoryMerge merge = history.Merge(file);
+  EXPECT_EQ(Lines(merge.added), Lines(newer) + Lines(older));
+  EXPECT_EQ(merge.duplicates, int(played.size()));
+  EXPECT_EQ(merge.refused, 1);
+  // Every round counted once, the newest kept in the order of their ends, the older let go.
+  std::vector<FinishedRound> all = older;
+  all.insert(all.end(), played.begin(), played.end());
+  all.insert(all.end(), newer.begin(), newer.end());
+  ExpectSameStatistics(history.Totals(), analysis::CountRounds(all));
+  EXPECT_EQ(history.Stored().lines, Lines(std::vector(all.end() - kKeptRounds, all.end())));
+
+  // The same file once more, into the history as the page keeps it now: nothing new.
+  History again(history.Stored());
+  merge = again.Merge(file);
+  EXPECT_EQ(merge.added.size(), 0u);
+  EXPECT_EQ(merge.duplicates, int(all.size()));
+  ExpectSameStatistics(again.Totals(), analysis::CountRounds(all));
+  EXPECT_EQ(again.Stored().lines, history.Stored().lines);
+  EXPECT_EQ(again.Stored().sums, history.Stored().sums);
 }
 
 TEST(Statistics, TheSumOfTwoSetsOfRoundsIsTheirCountTogether) {

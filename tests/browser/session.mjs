@@ -77,12 +77,14 @@ export async function pressKeys(page, ...keys) {
   execFileSync('xdotool', ['key', ...keys], {env});
 }
 
-// A new tab on the page, in a browser context of its own (nothing stored by another test), its
-// errors collected in page.errors; `setUp` runs in the page before any of its scripts.
-export async function open(query = '', viewport = {width: 1400, height: 1100}, setUp = null) {
-  const context = await session.browser.createBrowserContext();
+// A new tab on the page, in a browser context of its own (nothing stored by another test) or in
+// `shared`, beside other tabs; its errors collected in page.errors; `setUp` runs in the page
+// before any of its scripts.
+export async function open(query = '', viewport = {width: 1400, height: 1100}, setUp = null,
+    shared = null) {
+  const context = shared ?? await session.browser.createBrowserContext();
   const page = await context.newPage();
-  page.once('close', () => context.close().catch(() => {}));
+  if (!shared) page.once('close', () => context.close().catch(() => {}));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {

@@ -33,6 +33,7 @@ TEST(CommandLine, EachOptionSetsItsChoiceAndTheLastOfTwoWins) {
       {{"--record=--force"}, {.record = "--force"}},
       {{"--force", "--record", "a"}, {.record = "a", .force = true}},
       {{"--stats"}, {.stats = true}},
+      {{"--import-history", "saved.txt"}, {.importHistory = "saved.txt"}},
       {{"--fullscreen", "--colour-blind", "--scale", "2"},
        {.fullscreen = true, .scale = 2, .view = ColourView::ColourBlind}},
   };
@@ -65,6 +66,8 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
       {{"--mute=yes"}, "option '--mute' takes no value"},
       {{"--force"}, "option '--force' goes only with '--record'"},
       {{"--stats=1"}, "option '--stats' takes no value"},
+      {{"--import-history"}, "option '--import-history' needs a value"},
+      {{"--import-history="}, "option '--import-history' needs a file name"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
@@ -83,8 +86,8 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
   EXPECT_TRUE(help.answer->starts_with("Usage: bunter-knobel [OPTION]...\n"));
   for (std::string_view option :
        {"--fullscreen", "--window", "--scale N", "--colour-blind", "--normal-colours", "--mute",
-        "--record FILE", "--force", "--stats", "--help", "--version", "bunter-knobel/settings",
-        "bunter-knobel/history"})
+        "--record FILE", "--force", "--stats", "--import-history FILE", "--help", "--version",
+        "bunter-knobel/settings", "bunter-knobel/history"})
     EXPECT_NE(help.answer->find(option), std::string::npos) << option;
   const auto version = Read({"--version"});
   ASSERT_TRUE(version.answer);

@@ -1,15 +1,20 @@
 // The analysis view of the real program: Alt+A shows it over the picture, before any round and
 // after a real one, in either colour view; while it shows, the game's keys are dropped; Alt+A or
-// Escape hides it; a break request still ends the program.
+// Escape hides it; a break request still ends the program. Of a history that took older rounds
+// from another, it shows the round that ended last.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "analysis/history_line.h"
 #include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
 #include "round/score.h"
 #include "tests/e2e/easy_round.h"
+#include "tests/support/scored_round.h"
 
 namespace e2e {
 namespace {
@@ -103,6 +108,33 @@ TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
   game.Program().Signal(SIGTERM);
   EXPECT_EQ(game.Program().WaitFor(5s), 0);
   EXPECT_EQ(game.Output(), "");
+}
+
+// --import-history appends the rounds of another history, older ones among them, after the
+// history's own: the view shows the round that ended last, and counts them all.
+TEST_F(AnalysisView, ShowsTheRoundThatEndedLastWhereOlderRoundsFollowIt) {
+  const analysis::FinishedRound newer =
+      test_support::ScoredRound(analysis::Level::Hard, analysis::Outcome::Won, {1, 1, 2, 2, 3},
+                                {{1, 2, 3, 4, 5}, {1, 1, 2, 2, 3}}, "2026-12-28T10:00:00+0100");
+  const analysis::FinishedRound older =
+      test_support::ScoredRound(analysis::Level::Easy, analysis::Outcome::Revealed, {3, 1, 5, 4, 2},
+                                {{1, 2, 3, 4, 5}}, "2026-12-28T09:30:00+0200");
+  TemporaryDirectory state;
+  std::filesystem::create_directories(state.Path() / "bunter-knobel");
+  std::ofstream(state.Path() / "bunter-knobel" / "history") << analysis::HistoryLine(newer) << "\n"
+                                                            << analysis::HistoryLine(older) << "\n";
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
+  const Placement at = game.OpeningPlacement();
+  ASSERT_TRUE(game.PointerAway());
+  auto await = [&](const IndexedImage& picture) {
+    return game.Await(
+        [&](const XwdImage& s) { return PictureProblem(s, at, picture, ColourView::Normal); });
+  };
+  ASSERT_EQ(await(Golden("menu/menu.png")), "");
+  ASSERT_TRUE(game.Keys("alt+a"));
+  EXPECT_EQ(await(ExpectedView({older, newer})), "");
+  game.Program().Signal(SIGTERM);
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
 }
 
 }  // namespace

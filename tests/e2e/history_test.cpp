@@ -1,7 +1,10 @@
 // The history of finished rounds made by real rounds of the real program under Xvfb, and
-// --stats over it: as written, and with a torn last line.
+// --stats over it: as written, and with a torn last line; and --import-history merging a saved
+// history into it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,18 +22,24 @@ struct StatsRun {
   std::string output, errors;
 };
 
-// --stats without a display, with the history folder `state`.
-StatsRun Stats(const fs::path& state) {
+// The program without a display, with the history folder `state`.
+StatsRun RunProgram(const fs::path& state, const std::vector<std::string>& arguments) {
   TemporaryDirectory files;
   EnvironmentChanges environment = ProgramEnvironment();
   environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
   environment["XDG_STATE_HOME"] = state.string();
-  ChildProcess program({ProgramUnderTest(), "--stats"}, environment,
+  std::vector<std::string> command = {ProgramUnderTest()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildProcess program(command, environment,
                        OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
   StatsRun run{program.WaitFor(10s), "", ""};
   run.output = Contents(files.Path() / "stdout");
   run.errors = Contents(files.Path() / "stderr");
   return run;
+}
+
+StatsRun Stats(const fs::path& state) {
+  return RunProgram(state, {"--stats"});
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -165,6 +174,75 @@ TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
   EXPECT_EQ(lines[1], "LEICHT" + zeros);
   EXPECT_EQ(lines[2], "SCHWER" + zeros);
   EXPECT_TRUE(fs::is_empty(state.Path()));
+}
+
+// Two rounds as the page saves them, between a garbled line and a torn one.
+const std::string kWonLine = "2026-12-25T21:14:13+0100\tschwer\tgewonnen\t1\t11111\t11111:5:5";
+const std::string kRevealedLine = "2026-12-26T09:00:00+0100\tleicht\taufgedeckt\t0\t31524\t";
+const std::string kSaved =
+    kWonLine + "\nkein Verlauf\n" + kRevealedLine + "\n" + kWonLine.substr(0, 30);
+
+TEST(HistoryImport, MergesASavedHistoryOnceAndCountsWhatItLeavesOut) {
+  TemporaryDirectory state, saved;
+  const fs::path from = saved.Path() / "bunter-knobel-history.txt";
+  std::ofstream(from, std::ios::binary) << kSaved;
+  const fs::path history = state.Path() / "bunter-knobel" / "history";
+  const std::string into = " added to " + history.string() + " from " + from.string();
+
+  const StatsRun first = RunProgram(state.Path(), {"--import-history", from.string()});
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.errors, "");
+  EXPECT_EQ(first.output, "bunter-knobel: 2 rounds" + into +
+                              " (0 already there, 2 lines refused: torn or garbled)\n");
+  EXPECT_EQ(Contents(history), kWonLine + "\n" + kRevealedLine + "\n");
+
+  // Again, with a round of its own since: nothing new, and the history as it was.
+  {
+    std::ofstream append(history, std::ios::binary | std::ios::app);
+    append << "2026-12-27T10:00:00+0100\tleicht\taufgedeckt\t0\t54321\t\n";
+  }
+  const std::string before = Contents(history);
+  const StatsRun again = RunProgram(state.Path(), {"--import-history", from.string()});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.output, "bunter-knobel: 0 rounds" + into +
+                              " (2 already there, 2 lines refused: torn or garbled)\n");
+  EXPECT_EQ(Contents(history), before);
+
+  const std::vector<std::string> stats = Lines(Stats(state.Path()).output);
+  ASSERT_EQ(stats.size(), 3u);
+  EXPECT_TRUE(stats[1].starts_with("LEICHT\t2\t0\t0\t2\t")) << stats[1];
+  EXPECT_TRUE(stats[2].starts_with("SCHWER\t1\t1\t0\t0\t1.00\t1\t1\t0\t")) << stats[2];
+}
+
+// A file that cannot be read, or a history that cannot take the rounds, is one line and
+// status 2; the history stays as it was.
+TEST(HistoryImport, AFileThatCannotBeReadOrMergedIsStatus2) {
+  TemporaryDirectory place;
+  std::ofstream(place.Path() / "saved.txt") << kWonLine << "\n";
+  fs::create_directory_symlink("loop", place.Path() / "loop");
+  fs::create_directories(place.Path() / "state" / "bunter-knobel");
+  std::ofstream(place.Path() / "file") << "x";
+  const struct {
+    fs::path from, state;
+    std::string line;
+  } cases[] = {
+      {place.Path() / "missing.txt", place.Path() / "state",
+       (place.Path() / "missing.txt").string() + ": No such file or directory"},
+      {place.Path(), place.Path() / "state", place.Path().string() + ": Is a directory"},
+      {place.Path() / "loop" / "saved.txt", place.Path() / "state",
+       (place.Path() / "loop" / "saved.txt").string() + ": " + std::strerror(ELOOP)},
+      // A history that cannot be read: every round would be taken for new.
+      {place.Path() / "saved.txt", place.Path() / "file",
+       (place.Path() / "file" / "bunter-knobel" / "history").string() + ": Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const StatsRun run = RunProgram(c.state, {"--import-history", c.from.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "bunter-knobel: " + c.line + "\n");
+  }
+  EXPECT_TRUE(fs::is_empty(place.Path() / "state" / "bunter-knobel"));
 }
 
 }  // namespace
