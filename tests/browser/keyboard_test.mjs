@@ -48,12 +48,14 @@ async function tabTo(page, stop) {
 }
 
 // The page notes what the keys did: each click's target, and each keydown the page kept from
-// the browser (its default prevented), by the key's code.
+// the browser (its default prevented), by the key's code. A click the page makes itself (Laden
+// opening its file chooser) is no press of a key.
 async function noteKeys(page) {
   await page.evaluate(() => {
     window.clicked = [];
     window.kept = [];
     document.addEventListener('click', (event) => {
+      if (!event.isTrusted) return;
       const button = event.target.closest('button');
       clicked.push(button ? button.id || button.dataset.code : event.target.nodeName);
     }, {capture: true});
@@ -132,9 +134,10 @@ test('Enter at each button presses that button alone, the game\'s keys among the
     await kEffects[stop]?.(page);
     pressed.push(stop);
   }
-  // Every button shown, and the panel's, which Auswertung showed; whatever their number.
+  // Every button shown and enabled, and the panel's, which Auswertung showed; whatever their
+  // number. Sichern waits for a history, which this fresh page has not.
   const buttons = await page.evaluate(() => [...document.querySelectorAll('button')]
-      .filter((b) => b.checkVisibility() || b.closest('#analysis'))
+      .filter((b) => !b.disabled && (b.checkVisibility() || b.closest('#analysis')))
       .map((b) => b.id || b.dataset.code));
   assert.deepEqual(pressed.toSorted(), buttons.toSorted());
   assert.deepEqual(page.errors, []);
