@@ -2,6 +2,7 @@
 // statistics.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ namespace analysis {
 // as GUESS:FARBE:POS, the rows apart by a space ("12345:5:1 21354:5:1").
 std::string HistoryLine(const FinishedRound& round);
 
-// The local date and time now, as a line's WHEN.
+// The local date and time at `at` and now, as a line's WHEN; "" where the C library cannot say.
+std::string LocalTime(std::time_t at);
 std::string LocalTimeNow();
 
 // The round of a line as HistoryLine writes it; nothing for a torn or garbled line, including
