@@ -99,7 +99,13 @@ const definitions = () => {
       if (!match) continue;
       const [, file, member, symbol] = match;
       const name = symbol.replace(/std::__2::/g, 'std::');
-      if (!where.has(name)) where.set(name, origin(file, member));
+      const place = origin(file, member);
+      const known = where.get(name);
+      // A function that two system libraries define (malloc, by each allocator) names both.
+      if (!known) where.set(name, place);
+      else if (known.startsWith('(system)') && !known.split(' | ').includes(place)) {
+        where.set(name, `${known} | ${place}`);
+      }
     }
   };
   const objects = [];
@@ -111,14 +117,15 @@ const definitions = () => {
     }
   };
   walk(kBuild);
-  const nm = (files) => execFileSync('llvm-nm-14', ['-C', '-A', '--defined-only', ...files],
+  const nm = (files) => execFileSync('emnm', ['-C', '-A', '--defined-only', ...files],
       {encoding: 'utf8', maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'ignore']});
   add(nm(objects), (file) => path.relative(kBuild, file)
       .replace(/CMakeFiles\/[^/]+\.dir\//, '').replace(/\.o$/, ''));
-  const libraries = fs.readdirSync(kSysroot)
-      .filter((file) => /^lib(c|c\+\+|c\+\+abi|compiler_rt|dlmalloc|emmalloc|stubs)\.a$/.test(file));
-  for (const library of libraries) {
-    add(nm([path.join(kSysroot, library)]), () => `(system) ${library.replace(/\.a$/, '')}`);
+  // Each library by its name, whichever of its builds (with exceptions or without, ...) the link
+  // took; the threads' builds are not the page's.
+  const kLibrary = /^lib(c|c\+\+|c\+\+abi|compiler_rt|dlmalloc|emmalloc|stubs)(-(?!mt|ww)[a-z-]+)?\.a$/;
+  for (const library of fs.readdirSync(kSysroot).filter((file) => kLibrary.test(file))) {
+    add(nm([path.join(kSysroot, library)]), () => `(system) lib${library.match(kLibrary)[1]}`);
   }
   return where;
 };
@@ -137,6 +144,8 @@ const fileOf = (name) => {
   if (where.has(plain)) return where.get(plain);
   // A clone or a merged copy keeps its original's name before a suffix the optimiser adds.
   const base = plain.replace(/(\.\d+|_\d+)$/, '');
+  // The link's own: constructors' call, table and exception trampolines, the waits' runtime.
+  if (/^(__wasm_|dynCall_|legalstub\$|asyncify_)/.test(name)) return '(made by the link)';
   return where.get(base) ?? '(not found)';
 };
 const functions = bodies.map((body) => ({...body, name: names.get(body.index) ?? `#${body.index}`,
@@ -150,16 +159,24 @@ for (const fn of functions) {
 }
 const files = [...byFile].sort((a, b) => b[1].size - a[1].size);
 const code = functions.reduce((sum, fn) => sum + fn.size, 0);
+// The names are all the profile adds: its other sections are the shipped program's, or the
+// profile says by how much they are not.
+const withoutNames = (list) => list.filter(({name}) => !name.startsWith('custom'))
+    .reduce((sum, {size}) => sum + size, 0);
+const drift = withoutNames(parseWasm(shipped).sections) - withoutNames(sections);
+const driftNote = drift ? `; the named link's sections differ from knobel.wasm's by ${drift} bytes` : '';
 const kb = (size) => `${(size / 1000).toFixed(1)} KB`;
 
 if (asRow) {
   const largest = files.slice(0, 5).map(([file, {size}]) => `${file} ${kb(size)}`).join(', ');
   console.log(['browser: knobel.wasm\'s code by source file', kb(code), '—', '—', '—', '—',
-    `of ${kb(shipped.length)}; largest ${largest}; node bench/wasm_size.mjs for the whole profile`]
+    `of ${kb(shipped.length)}; largest ${largest}${driftNote}; node bench/wasm_size.mjs for the ` +
+    'whole profile']
       .join('\t'));
 } else {
   console.log(`knobel.wasm: ${shipped.length} bytes, ${zlib.gzipSync(shipped, {level: 9}).length} ` +
-      `gzipped; named in ${profiled}: ${functions.length} functions, code ${code} bytes`);
+      `gzipped; named in ${profiled}: ${functions.length} functions, code ${code} bytes` +
+      driftNote);
   console.log('\nsections:');
   for (const {name, size} of sections) console.log(`${String(size).padStart(9)}  ${name}`);
   console.log(`\ncode by source file (bytes, functions):`);
