@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -145,14 +146,31 @@ std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when) {
   return days * 86400 + number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2) - offset;
 }
 
-std::string LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
+std::string LocalTime(std::time_t at) {
   std::tm local{};
-  char text[40] = "";
-  if (::localtime_r(&now, &local) != nullptr) {
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-  }
+  if (::localtime_r(&at, &local) == nullptr) return "";
+  // Written digit by digit: strftime would bring the page a whole formatter for these six fields.
+  std::string text;
+  const auto put = [&text](long value, std::size_t width, std::string_view after) {
+    text.append(width, '0');
+    for (std::size_t i = text.size(); value > 0 && i > text.size() - width; value /= 10) {
+      text[--i] = char('0' + value % 10);
+    }
+    text += after;
+  };
+  put(local.tm_year + 1900L, 4, "-");
+  put(local.tm_mon + 1, 2, "-");
+  put(local.tm_mday, 2, "T");
+  put(local.tm_hour, 2, ":");
+  put(local.tm_min, 2, ":");
+  put(local.tm_sec, 2, local.tm_gmtoff < 0 ? "-" : "+");
+  const long minutes = std::labs(local.tm_gmtoff) / 60;
+  put(minutes / 60 * 100 + minutes % 60, 4, "");
   return text;
+}
+
+std::string LocalTimeNow() {
+  return LocalTime(std::time(nullptr));
 }
 
 }  // namespace analysis

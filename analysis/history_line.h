@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ namespace analysis {
 // as GUESS:FARBE:POS, the rows apart by a space ("12345:5:1 21354:5:1").
 std::string HistoryLine(const FinishedRound& round);
 
-// The local date and time now, as a line's WHEN.
+// The local date and time at `at` and now, as a line's WHEN; "" where the C library cannot say.
+std::string LocalTime(std::time_t at);
 std::string LocalTimeNow();
 
 // The moment a WHEN names, in seconds since 1970-01-01 00:00 UTC; nothing for a text that is no

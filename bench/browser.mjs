@@ -1,12 +1,14 @@
 // The browser page's benchmarks, as rows of bench/run's table: download size, start-up, idle
 // CPU and wake-ups, and the lateness of timed waits. Usage: node bench/browser.mjs BUILD_WEB_DIR
+// [--sizes], which prints the download sizes alone.
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import zlib from 'node:zlib';
 
 const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const kPage = path.resolve(process.argv[2] || path.join(kSource, 'build-web'));
+const kArgs = process.argv.slice(2).filter((arg) => arg !== '--sizes');
+const kPage = path.resolve(kArgs[0] || path.join(kSource, 'build-web'));
 const {default: puppeteer} = await import(pathToFileURL(path.join(kSource,
     'tests/browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js')));
 const {servePage} = await import(pathToFileURL(path.join(kSource, 'tests/browser/page_server.mjs')));
@@ -17,24 +19,30 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 
 // Download size: the files as a static host sends them, gzipped (the icons as they are, which
-// gzip does not shrink): the program's two, and the whole set that the offline copy keeps, as
-// the service worker lists it, with the worker itself.
+// gzip does not shrink): the program, the code of the whole set that the offline copy keeps (as
+// the service worker lists it, with the worker itself: every .wasm and .js), and all of it.
 const sent = (file) => {
   const data = fs.readFileSync(path.join(kPage, file));
   return file.endsWith('.png') ? data.length : zlib.gzipSync(data, {level: 9}).length;
 };
-const wasm = sent('knobel.wasm');
-const js = sent('knobel.js');
-const set = fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
-    .match(/const kFiles = '([^']*)'/)[1].split(' ');
-const whole = [...set, 'service_worker.js'].reduce((sum, file) => sum + sent(file), 0);
-const icons = set.filter((file) => file.endsWith('.png')).reduce((sum, file) => sum + sent(file), 0);
-row('browser: .wasm + .js gzipped', `${((wasm + js) / 1000).toFixed(1)} KB`, '≤ 80 KB', '—', '—',
-    verdict(wasm + js <= 80000),
-    `wasm ${(wasm / 1000).toFixed(1)} KB, js ${(js / 1000).toFixed(1)} KB`);
-row('browser: all the page\'s files gzipped', `${(whole / 1000).toFixed(1)} KB`, '—', '—', '—', '—',
-    `${set.length + 1} files, the offline copy's set and its worker; icons ` +
-    `${(icons / 1000).toFixed(1)} KB of it`);
+const kb = (size) => `${(size / 1000).toFixed(1)} KB`;
+const sum = (files) => files.reduce((total, file) => total + sent(file), 0);
+const set = [...fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
+    .match(/const kFiles = '([^']*)'/)[1].split(' '), 'service_worker.js'];
+const program = sent('knobel.wasm');
+const code = set.filter((file) => /\.(wasm|js)$/.test(file));
+const scripts = code.filter((file) => !['knobel.wasm', 'knobel.js', 'knobel-tones.wasm'].includes(file));
+row('browser: the program, knobel.wasm gzipped', kb(program), '≤ 50 KB', '—', '—',
+    verdict(program < 50000), `knobel.js ${kb(sent('knobel.js'))} beside it`);
+row('browser: the offline set\'s .wasm and .js gzipped', kb(sum(code)), '≤ 80 KB', '—', '—',
+    verdict(sum(code) < 80000),
+    `${code.length} files: knobel.wasm ${kb(program)}, knobel.js ${kb(sent('knobel.js'))}, ` +
+    `knobel-tones.wasm ${kb(sent('knobel-tones.wasm'))}, the page's ${scripts.length} scripts ` +
+    `${kb(sum(scripts))}`);
+row('browser: all the page\'s files gzipped', kb(sum(set)), '—', '—', '—', '—',
+    `${set.length} files, the offline copy's set and its worker; icons ` +
+    `${kb(sum(set.filter((file) => file.endsWith('.png'))))} of it`);
+if (process.argv.includes('--sizes')) process.exit(0);
 
 const server = await servePage(kPage, path.join(kSource, 'tests/golden/scenarios'));
 const browser = await puppeteer.launch({

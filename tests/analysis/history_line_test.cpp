@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -155,3 +156,37 @@ TEST(HistoryLine, AWhenIsTheMomentItNamesInAnyZone) {
 }
 
 }  // namespace
+
+// The time of a line is the C library's local time, written as strftime's "%Y-%m-%dT%H:%M:%S%z"
+// writes it: in zones east and west of UTC, with and without summer time, an offset of a part
+// of an hour among them; a line with it is read back.
+TEST(HistoryLine, WhenIsTheLocalTimeAsStrftimeWritesIt) {
+  const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+  const char* const zones[] = {"UTC0",     "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0",
+                               "IST-5:30", "NST3:30NDT,M3.2.0,M11.1.0",  "<-0945>9:45"};
+  const std::time_t instants[] = {0, 951782400, 1782338400, 1798233253, 4102444799};
+  for (const char* tz : zones) {
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+    for (const std::time_t at : instants) {
+      std::tm local{};
+      ASSERT_NE(::localtime_r(&at, &local), nullptr);
+      char want[40];
+      std::strftime(want, sizeof want, "%Y-%m-%dT%H:%M:%S%z", &local);
+      SCOPED_TRACE(std::string(tz) + " at " + std::to_string(at));
+      const std::string when = analysis::LocalTime(at);
+      EXPECT_EQ(when, want);
+      // A line with it is read back, so its shape is a line's WHEN.
+      const auto read = analysis::ReadHistoryLine(analysis::HistoryLine(
+          test_support::ScoredRound(Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {}, when)));
+      ASSERT_TRUE(read);
+      EXPECT_EQ(read->when, when);
+    }
+  }
+  if (zone.empty()) {
+    ::unsetenv("TZ");
+  } else {
+    ::setenv("TZ", zone.c_str(), 1);
+  }
+  ::tzset();
+}
