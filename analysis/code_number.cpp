@@ -71,6 +71,10 @@ Code CodeOfNumber(Level level, int number) {
                               : CodeSpace(level)[pair / kEasyCodes];
 }
 
+rounds::ChosenCode ChosenCodeOfNumber(int number) {
+  return {.easy = CodeOfNumber(Level::Easy, number), .hard = CodeOfNumber(Level::Hard, number)};
+}
+
 std::optional<int> ReadCodeNumber(std::string_view text) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

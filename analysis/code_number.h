@@ -20,6 +20,9 @@ int CodeNumber(Level level, const Code& code);
 // The code that `number` (kFirstCodeNumber…kLastCodeNumber) gives on `level`.
 Code CodeOfNumber(Level level, int number);
 
+// The codes that `number` gives on both levels, for the round that is to play it.
+rounds::ChosenCode ChosenCodeOfNumber(int number);
+
 // A number as the player writes it, in decimal digits; nothing for any other text or a number
 // out of range.
 std::optional<int> ReadCodeNumber(std::string_view text);

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "analysis/code_number.h"
+
 namespace desktop {
 namespace {
 
@@ -21,6 +23,8 @@ constexpr std::string_view kHelp =
     "                       that knobel-sim replays; an existing FILE is kept\n"
     "  --force              with --record: replace FILE if it exists\n"
     "  --stats              print the statistics of the finished rounds per level and exit\n"
+    "  --code N             make the first round's code from code number N (as the analysis\n"
+    "                       of a round shows it), on whichever level is chosen\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
@@ -102,6 +106,15 @@ constexpr Option kOptions[] = {
        o.stats = true;
        return {};
      }},
+    {"code", true,
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+       o.code = analysis::ReadCodeNumber(value);
+       if (!o.code)
+         return "invalid code number '" + std::string(value) + "': a number from " +
+                std::to_string(analysis::kFirstCodeNumber) + " to " +
+                std::to_string(analysis::kLastCodeNumber);
+       return {};
+     }},
     {"force", false,
      [](Options& o, std::string_view) -> std::optional<std::string> {
        o.force = true;
@@ -147,6 +160,9 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   }
   if (line.options.force && line.options.record.empty())
     return fail("option '--force' goes only with '--record'");
+  // A recording replays the code's draw from the clock, so it cannot hold a chosen code.
+  if (line.options.code && !line.options.record.empty())
+    return fail("option '--code' does not go with '--record'");
   return line;
 }
 

@@ -17,9 +17,10 @@ struct Options {
   std::optional<int> scale{};  // at least 1
   std::optional<platform::ColourView> view{};
   bool mute = false;
-  std::string record{};  // the file to record the session into; empty: no recording
-  bool force = false;    // the recording may replace an existing file
-  bool stats = false;    // print the statistics of the history instead of playing
+  std::string record{};       // the file to record the session into; empty: no recording
+  bool force = false;         // the recording may replace an existing file
+  bool stats = false;         // print the statistics of the history instead of playing
+  std::optional<int> code{};  // the code number that makes the first round's code
   bool operator==(const Options&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
@@ -95,7 +96,9 @@ int Run(int argc, char** argv) {
     if (historyPath) Warn(desktop::AppendToHistory(*historyPath, finished.back()));
     sdl.RedrawAnalysis();
   };
-  if (!recordFile) return shell::RunProgram(sdl, report);
+  std::optional<rounds::ChosenCode> chosen;
+  if (options.code) chosen = analysis::ChosenCodeOfNumber(*options.code);
+  if (!recordFile) return shell::RunProgram(sdl, report, chosen);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);

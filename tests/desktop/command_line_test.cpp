@@ -33,6 +33,9 @@ TEST(CommandLine, EachOptionSetsItsChoiceAndTheLastOfTwoWins) {
       {{"--record=--force"}, {.record = "--force"}},
       {{"--force", "--record", "a"}, {.record = "a", .force = true}},
       {{"--stats"}, {.stats = true}},
+      {{"--code", "287461"}, {.code = 287461}},
+      {{"--code=100000"}, {.code = 100000}},
+      {{"--code", "474999", "--code", "200000"}, {.code = 200000}},
       {{"--fullscreen", "--colour-blind", "--scale", "2"},
        {.fullscreen = true, .scale = 2, .view = ColourView::ColourBlind}},
   };
@@ -65,6 +68,12 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
       {{"--mute=yes"}, "option '--mute' takes no value"},
       {{"--force"}, "option '--force' goes only with '--record'"},
       {{"--stats=1"}, "option '--stats' takes no value"},
+      {{"--code"}, "option '--code' needs a value"},
+      {{"--code", "99999"}, "invalid code number '99999': a number from 100000 to 474999"},
+      {{"--code", "475000"}, "invalid code number '475000': a number from 100000 to 474999"},
+      {{"--code=28746x"}, "invalid code number '28746x': a number from 100000 to 474999"},
+      {{"--code="}, "invalid code number '': a number from 100000 to 474999"},
+      {{"--code", "287461", "--record", "a"}, "option '--code' does not go with '--record'"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
