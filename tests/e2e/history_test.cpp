@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
@@ -151,6 +152,33 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   EXPECT_EQ(again.errors, "bunter-knobel: " + file.string() +
                               ": 1 line skipped, torn or garbled (the first is line 4)\n");
   EXPECT_EQ(Contents(file), torn);
+}
+
+// --code N: a real round has the code that N gives on its level, and that code's number is N.
+TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
+  const analysis::Code hard = {4, 4, 1, 5, 1};
+  const int number = analysis::CodeNumber(analysis::Level::Hard, hard);
+  TemporaryDirectory state;
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}},
+                    .arguments = {"--code", std::to_string(number)}});
+  const Placement at = game.OpeningPlacement();
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F3"));
+  ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+
+  const fs::path file = state.Path() / "bunter-knobel" / "history";
+  const std::vector<std::string> lines = Lines(Contents(file));
+  ASSERT_EQ(lines.size(), 1u) << Contents(file);
+  const auto chosen = analysis::ReadHistoryLine(lines[0]);
+  ASSERT_TRUE(chosen) << Contents(file);
+  EXPECT_EQ(chosen->level, analysis::Level::Hard);
+  EXPECT_EQ(chosen->code, hard);
+  EXPECT_EQ(analysis::CodeNumber(chosen->level, chosen->code), number);
 }
 
 TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
