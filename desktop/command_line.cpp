@@ -23,8 +23,10 @@ constexpr std::string_view kHelp =
     "                       that knobel-sim replays; an existing FILE is kept\n"
     "  --force              with --record: replace FILE if it exists\n"
     "  --stats              print the statistics of the finished rounds per level and exit\n"
-    "  --code N             make the first round's code from code number N (as the analysis\n"
-    "                       of a round shows it), on whichever level is chosen\n"
+    "  --share              print the last finished round to share: its level, its rows\n"
+    "                       as marks and its code number, never the code; then exit\n"
+    "  --code N             make the first round's code from code number N (as --share\n"
+    "                       prints it), on whichever level is chosen\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
@@ -104,6 +106,11 @@ constexpr Option kOptions[] = {
     {"stats", false,
      [](Options& o, std::string_view) -> std::optional<std::string> {
        o.stats = true;
+       return {};
+     }},
+    {"share", false,
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+       o.share = true;
        return {};
      }},
     {"code", true,

@@ -20,6 +20,7 @@ struct Options {
   std::string record{};       // the file to record the session into; empty: no recording
   bool force = false;         // the recording may replace an existing file
   bool stats = false;         // print the statistics of the history instead of playing
+  bool share = false;         // print the share text of the history's last round instead
   std::optional<int> code{};  // the code number that makes the first round's code
   bool operator==(const Options&) const = default;
 };

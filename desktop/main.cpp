@@ -8,6 +8,7 @@
 #include "analysis/analysis.h"
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
+#include "analysis/share_text.h"
 #include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
@@ -45,6 +46,14 @@ int Run(int argc, char** argv) {
   std::vector<analysis::FinishedRound>& finished = history.rounds;
   if (options.stats) {
     std::fputs(analysis::StatisticsTable(analysis::CountRounds(finished)).c_str(), stdout);
+    return 0;
+  }
+  if (options.share) {
+    if (finished.empty()) {
+      std::fputs("bunter-knobel: no finished round in the history to share\n", stderr);
+      return 1;
+    }
+    std::fputs(analysis::ShareText(finished.back()).c_str(), stdout);
     return 0;
   }
 

@@ -6,7 +6,7 @@
 
 #include "analysis/code_number.h"
 #include "analysis/share_text.h"
-#include "round/score.h"
+#include "tests/support/scored_round.h"
 
 namespace {
 
@@ -15,17 +15,7 @@ using analysis::FinishedRound;
 using analysis::Level;
 using analysis::Outcome;
 using analysis::Row;
-
-// A round whose rows are the guesses scored against `code` by the game's own rule.
-FinishedRound Played(Level level, Outcome outcome, const Code& code,
-                     const std::vector<Code>& guesses) {
-  FinishedRound round{.when = "", .level = level, .outcome = outcome, .code = code, .rows = {}};
-  for (const Code& guess : guesses) {
-    const rounds::Score score = rounds::ScoreGuess(code, guess);
-    round.rows.push_back({guess, score.colour, score.position});
-  }
-  return round;
-}
+using test_support::ScoredRound;
 
 std::string Number(const FinishedRound& round) {
   return std::to_string(analysis::CodeNumber(round.level, round.code));
@@ -40,22 +30,23 @@ TEST(ShareText, ShowsEachKindOfRoundByItsMarks) {
     std::vector<std::string> rows;
   } cases[] = {
       {"a win on SCHWER",
-       Played(Level::Hard, Outcome::Won, {3, 1, 5, 2, 4},
-              {{3, 1, 1, 5, 5}, {3, 4, 4, 4, 4}, {3, 1, 4, 5, 2}, {3, 1, 5, 2, 4}}),
+       ScoredRound(Level::Hard, Outcome::Won, {3, 1, 5, 2, 4},
+                   {{3, 1, 1, 5, 5}, {3, 4, 4, 4, 4}, {3, 1, 4, 5, 2}, {3, 1, 5, 2, 4}}),
        "BUNTER KNOBEL · SCHWER · 4/11 · Nr. ",
        {"●●○··", "●●···", "●●○○○", "●●●●●"}},
-      {"a loss", Played(Level::Hard, Outcome::Lost, {2, 2, 3, 3, 4}, elevenMisses),
+      {"a loss", ScoredRound(Level::Hard, Outcome::Lost, {2, 2, 3, 3, 4}, elevenMisses),
        "BUNTER KNOBEL · SCHWER · X/11 · Nr. ", std::vector<std::string>(11, "·····")},
       {"a code revealed after two rows",
-       Played(Level::Hard, Outcome::Revealed, {5, 5, 5, 1, 2}, {{5, 1, 1, 1, 1}, {1, 2, 5, 5, 5}}),
+       ScoredRound(Level::Hard, Outcome::Revealed, {5, 5, 5, 1, 2},
+                   {{5, 1, 1, 1, 1}, {1, 2, 5, 5, 5}}),
        "BUNTER KNOBEL · SCHWER · aufgedeckt · Nr. ",
        {"●●○○·", "●○○○○"}},
       {"a code revealed before any row",
-       Played(Level::Easy, Outcome::Revealed, {1, 2, 3, 4, 5}, {}),
+       ScoredRound(Level::Easy, Outcome::Revealed, {1, 2, 3, 4, 5}, {}),
        "BUNTER KNOBEL · LEICHT · aufgedeckt · Nr. ",
        {}},
       {"a win on LEICHT",
-       Played(Level::Easy, Outcome::Won, {2, 4, 1, 5, 3}, {{1, 2, 3, 4, 5}, {2, 4, 1, 5, 3}}),
+       ScoredRound(Level::Easy, Outcome::Won, {2, 4, 1, 5, 3}, {{1, 2, 3, 4, 5}, {2, 4, 1, 5, 3}}),
        "BUNTER KNOBEL · LEICHT · 2/11 · Nr. ",
        {"○○○○○", "●●●●●"}},
   };
@@ -69,18 +60,18 @@ TEST(ShareText, ShowsEachKindOfRoundByItsMarks) {
 
 // The marks of each row follow its counts: as many ● as "Pos", ○ for the rest of "Farbe".
 TEST(ShareText, EveryRowCountsAsItWasScored) {
-  const FinishedRound round = Played(Level::Hard, Outcome::Lost, {1, 1, 2, 2, 3},
-                                     {{1, 2, 3, 4, 5},
-                                      {2, 1, 1, 1, 1},
-                                      {1, 1, 2, 2, 4},
-                                      {3, 3, 3, 3, 3},
-                                      {4, 4, 4, 4, 4},
-                                      {1, 1, 1, 1, 1},
-                                      {2, 2, 1, 1, 3},
-                                      {1, 1, 2, 3, 2},
-                                      {5, 1, 2, 2, 3},
-                                      {1, 1, 2, 2, 5},
-                                      {3, 2, 2, 1, 1}});
+  const FinishedRound round = ScoredRound(Level::Hard, Outcome::Lost, {1, 1, 2, 2, 3},
+                                          {{1, 2, 3, 4, 5},
+                                           {2, 1, 1, 1, 1},
+                                           {1, 1, 2, 2, 4},
+                                           {3, 3, 3, 3, 3},
+                                           {4, 4, 4, 4, 4},
+                                           {1, 1, 1, 1, 1},
+                                           {2, 2, 1, 1, 3},
+                                           {1, 1, 2, 3, 2},
+                                           {5, 1, 2, 2, 3},
+                                           {1, 1, 2, 2, 5},
+                                           {3, 2, 2, 1, 1}});
   const std::string text = analysis::ShareText(round);
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
@@ -103,7 +94,7 @@ TEST(ShareText, EveryRowCountsAsItWasScored) {
 TEST(ShareText, ItsNumberMakesTheRoundsCode) {
   for (const Level level : {Level::Easy, Level::Hard}) {
     const Code code = level == Level::Easy ? Code{5, 3, 1, 4, 2} : Code{4, 4, 1, 5, 1};
-    const std::string text = analysis::ShareText(Played(level, Outcome::Revealed, code, {}));
+    const std::string text = analysis::ShareText(ScoredRound(level, Outcome::Revealed, code, {}));
     const std::size_t at = text.find("Nr. ") + 4;
     const auto number = analysis::ReadCodeNumber(text.substr(at, text.find('\n') - at));
     ASSERT_TRUE(number) << text;

@@ -15,20 +15,20 @@ namespace e2e {
 namespace {
 namespace fs = std::filesystem;
 
-struct StatsRun {
+struct PrintRun {
   std::optional<int> status;
   std::string output, errors;
 };
 
-// --stats without a display, with the history folder `state`.
-StatsRun Stats(const fs::path& state) {
+// `option` (--stats, --share) without a display, with the history folder `state`.
+PrintRun Printed(const char* option, const fs::path& state) {
   TemporaryDirectory files;
   EnvironmentChanges environment = ProgramEnvironment();
   environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
   environment["XDG_STATE_HOME"] = state.string();
-  ChildProcess program({ProgramUnderTest(), "--stats"}, environment,
+  ChildProcess program({ProgramUnderTest(), option}, environment,
                        OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
-  StatsRun run{program.WaitFor(10s), "", ""};
+  PrintRun run{program.WaitFor(10s), "", ""};
   run.output = Contents(files.Path() / "stdout");
   run.errors = Contents(files.Path() / "stderr");
   return run;
@@ -129,7 +129,7 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   const std::vector<std::string> expected = {StatsLine("LEICHT", easy),
                                              StatsLine("SCHWER", hardCells)};
 
-  const StatsRun stats = Stats(state.Path());
+  const PrintRun stats = Printed("--stats", state.Path());
   EXPECT_EQ(stats.status, 0);
   EXPECT_EQ(stats.errors, "");
   const std::vector<std::string> shown = Lines(stats.output);
@@ -144,7 +144,7 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
     append << lines[0].substr(0, lines[0].size() / 2);
   }
   const std::string torn = Contents(file);
-  const StatsRun again = Stats(state.Path());
+  const PrintRun again = Printed("--stats", state.Path());
   EXPECT_EQ(again.status, 0);
   const std::vector<std::string> shownAgain = Lines(again.output);
   ASSERT_EQ(shownAgain.size(), 3u) << again.output;
@@ -154,7 +154,8 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   EXPECT_EQ(Contents(file), torn);
 }
 
-// --code N: a real round has the code that N gives on its level, and that code's number is N.
+// --code N: a real round has the code that N gives on its level, that code's number is N, and
+// --share tells the round by it.
 TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   const analysis::Code hard = {4, 4, 1, 5, 1};
   const int number = analysis::CodeNumber(analysis::Level::Hard, hard);
@@ -179,11 +180,26 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   EXPECT_EQ(chosen->level, analysis::Level::Hard);
   EXPECT_EQ(chosen->code, hard);
   EXPECT_EQ(analysis::CodeNumber(chosen->level, chosen->code), number);
+
+  // --share prints that round's marks and number, and never its code.
+  const PrintRun shared = Printed("--share", state.Path());
+  EXPECT_EQ(shared.status, 0);
+  EXPECT_EQ(shared.errors, "");
+  EXPECT_EQ(shared.output,
+            "BUNTER KNOBEL · SCHWER · aufgedeckt · Nr. " + std::to_string(number) + "\n");
+}
+
+TEST(HistoryShare, NoHistoryIsSaidWithStatus1) {
+  TemporaryDirectory state;
+  const PrintRun shared = Printed("--share", state.Path());
+  EXPECT_EQ(shared.status, 1);
+  EXPECT_EQ(shared.output, "");
+  EXPECT_EQ(shared.errors, "bunter-knobel: no finished round in the history to share\n");
 }
 
 TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
   TemporaryDirectory state;
-  const StatsRun stats = Stats(state.Path());
+  const PrintRun stats = Printed("--stats", state.Path());
   EXPECT_EQ(stats.status, 0);
   EXPECT_EQ(stats.errors, "");
   std::string zeros = "\t0\t0\t0\t0\t0.00\t0";
