@@ -48,7 +48,7 @@ void KeepInHistory(const rounds::PlayedRound& played) {
 
 // The page's ?code=N, as the desktop's --code N. A number that is none is told on the page, and
 // the round draws its code as ever.
-std::optional<rounds::ChosenCode> ChosenCode() {
+std::optional<rounds::ChosenCode> CodeOfAddress() {
   const std::unique_ptr<char, decltype(&std::free)> text(knobel_page_parameter("code"), &std::free);
   if (!text) return {};
   if (const auto number = analysis::ReadCodeNumber(text.get()))
@@ -98,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* knobel_analysis_json() {
 int main() {
   platform::web::WebPlatform platform;
   thePlatform = &platform;
-  const int status = shell::RunProgram(platform, KeepInHistory, ChosenCode());
+  const int status = shell::RunProgram(platform, KeepInHistory, CodeOfAddress());
   thePlatform = nullptr;
   return status;
 }
