@@ -29,6 +29,10 @@ struct Texts {
   std::string_view statistics;
   std::string_view level, finished, won, lost, revealed, averageWonRows, fewestWonRows, winsInRow;
   std::string_view hide;
+  // The shared text of a round: its first words, a loss's score, the word before its number.
+  std::string_view shareTitle, lostScore, codeNumber;
+  // A code number that is none: before the text given, then the range of numbers around "bis".
+  std::string_view unknownCodeNumber, codeNumberRange, codeNumberTo;
 };
 
 inline constexpr Texts kTexts{
@@ -64,6 +68,12 @@ inline constexpr Texts kTexts{
     .fewestWonRows = "wenigste Reihen",
     .winsInRow = "Siege in Reihe",
     .hide = "ALT+A oder ESC: zurück",
+    .shareTitle = "BUNTER KNOBEL",
+    .lostScore = "X",
+    .codeNumber = "Nr.",
+    .unknownCodeNumber = "Keine Code-Nummer:",
+    .codeNumberRange = "Eine Code-Nummer ist eine Zahl von",
+    .codeNumberTo = "bis",
 };
 
 // An average as it is written here: one decimal, after a comma ("4,5").

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/code_number.h"
+#include "analysis/share_text.h"
 #include "analysis/texts.h"
 
 namespace browser {
@@ -58,6 +60,7 @@ std::string Texts() {
       {"noFinishedRound", kTexts.noFinishedRound},
       {"lastRound", kTexts.lastRound},
       {"code", kTexts.code},
+      {"codeNumber", kTexts.codeNumber},
       {"easyColourNote", kTexts.easyColourNote},
       {"row", kTexts.row},
       {"guess", kTexts.guess},
@@ -108,6 +111,8 @@ std::string Round(const analysis::FinishedRound& round) {
       .Text("code", analysis::CodeText(round.code))
       .Add("easy", round.level == analysis::Level::Easy ? "true" : "false")
       .Add("rows", Array(rows))
+      .Add("number", analysis::CodeNumber(round.level, round.code))
+      .Text("share", analysis::ShareText(round))
       .Json();
 }
 

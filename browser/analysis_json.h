@@ -10,7 +10,8 @@
 namespace browser {
 
 // {"texts": {name: text, ...}, "last": null or {"level", "outcome", "code", "easy", "rows":
-// [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...]},
+// [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...], "number"
+// (its code number), "share" (the text to share)},
 // "statistics": [{"level", "finished", "won", "lost", "revealed", "average" (text or null),
 // "fewest" (null without a win), "winsInRow": [11 counts]}, LEICHT then SCHWER]}
 std::string AnalysisJson(const analysis::FinishedRound* last,

@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "analysis/history_merge.h"
+#include "analysis/texts.h"
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
 #include "platform/web/web_platform.h"
@@ -18,6 +21,8 @@
 extern "C" {
 char* knobel_page_stored(const char* name);  // the text kept under `name`, "" for none; malloc'd
 void knobel_page_store(const char* name, const char* text);
+char* knobel_page_parameter(const char* name);  // of the page's address; malloc'd, null for none
+void knobel_page_notice(const char* text);      // shown on the page
 }
 
 namespace {
@@ -44,6 +49,22 @@ void KeepInHistory(const rounds::PlayedRound& played) {
   browser::History history = StoredHistory();
   history.Add(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
   Store(history);
+}
+
+// The page's ?code=N, as the desktop's --code N. A number that is none is told on the page, and
+// the round draws its code as ever.
+std::optional<rounds::ChosenCode> CodeOfAddress() {
+  const std::unique_ptr<char, decltype(&std::free)> text(knobel_page_parameter("code"), &std::free);
+  if (!text) return {};
+  if (const auto number = analysis::ReadCodeNumber(text.get()))
+    return analysis::ChosenCodeOfNumber(*number);
+  using analysis::kTexts;
+  const std::string notice =
+      std::string(kTexts.unknownCodeNumber) + " \"" + text.get() + "\". " +
+      std::string(kTexts.codeNumberRange) + " " + std::to_string(analysis::kFirstCodeNumber) + " " +
+      std::string(kTexts.codeNumberTo) + " " + std::to_string(analysis::kLastCodeNumber) + ".";
+  knobel_page_notice(notice.c_str());
+  return {};
 }
 
 }  // namespace
@@ -95,7 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char* knobel_merge_history(const char* text) {
 int main() {
   platform::web::WebPlatform platform;
   thePlatform = &platform;
-  const int status = shell::RunProgram(platform, KeepInHistory);
+  const int status = shell::RunProgram(platform, KeepInHistory, CodeOfAddress());
   thePlatform = nullptr;
   return status;
 }

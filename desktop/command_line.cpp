@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "analysis/code_number.h"
+
 namespace desktop {
 namespace {
 
@@ -25,6 +27,10 @@ constexpr std::string_view kHelp =
     "                       merge the finished rounds of FILE, as the browser page's\n"
     "                       \"Sichern\" saves them, into the history and exit; rounds it\n"
     "                       already has and garbled lines are left out and counted\n"
+    "  --share              print the last finished round to share: its level, its rows\n"
+    "                       as marks and its code number, never the code; then exit\n"
+    "  --code N             make the first round's code from code number N (as --share\n"
+    "                       prints it), on whichever level is chosen\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
@@ -114,6 +120,20 @@ constexpr Option kOptions[] = {
        o.stats = true;
        return {};
      }},
+    {"share", false,
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+       o.share = true;
+       return {};
+     }},
+    {"code", true,
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+       o.code = analysis::ReadCodeNumber(value);
+       if (!o.code)
+         return "invalid code number '" + std::string(value) + "': a number from " +
+                std::to_string(analysis::kFirstCodeNumber) + " to " +
+                std::to_string(analysis::kLastCodeNumber);
+       return {};
+     }},
     {"force", false,
      [](Options& o, std::string_view) -> std::optional<std::string> {
        o.force = true;
@@ -159,6 +179,9 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   }
   if (line.options.force && line.options.record.empty())
     return fail("option '--force' goes only with '--record'");
+  // A recording replays the code's draw from the clock, so it cannot hold a chosen code.
+  if (line.options.code && !line.options.record.empty())
+    return fail("option '--code' does not go with '--record'");
   return line;
 }
 

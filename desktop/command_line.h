@@ -21,6 +21,8 @@ struct Options {
   bool force = false;           // the recording may replace an existing file
   bool stats = false;           // print the statistics of the history instead of playing
   std::string importHistory{};  // a history file to merge into the history instead of playing
+  bool share = false;           // print the share text of the history's last round instead
+  std::optional<int> code{};    // the code number that makes the first round's code
   bool operator==(const Options&) const = default;
 };
 

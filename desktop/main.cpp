@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "analysis/history_merge.h"
+#include "analysis/share_text.h"
 #include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
@@ -78,6 +80,16 @@ int Run(int argc, char** argv) {
     std::fputs(analysis::StatisticsTable(analysis::CountRounds(finished)).c_str(), stdout);
     return 0;
   }
+  if (options.share) {
+    // The round that ended last, wherever an imported history put it in the file.
+    const analysis::FinishedRound* last = analysis::NewestRound(finished);
+    if (!last) {
+      std::fputs("bunter-knobel: no finished round in the history to share\n", stderr);
+      return 1;
+    }
+    std::fputs(analysis::ShareText(*last).c_str(), stdout);
+    return 0;
+  }
 
   std::optional<desktop::RecordFile> recordFile;
   if (!options.record.empty()) {
@@ -127,7 +139,9 @@ int Run(int argc, char** argv) {
     if (historyPath) Warn(desktop::AppendToHistory(*historyPath, finished.back()));
     sdl.RedrawAnalysis();
   };
-  if (!recordFile) return shell::RunProgram(sdl, report);
+  std::optional<rounds::ChosenCode> chosen;
+  if (options.code) chosen = analysis::ChosenCodeOfNumber(*options.code);
+  if (!recordFile) return shell::RunProgram(sdl, report, chosen);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });
   desktop::RecordingPlatform recording(sdl, recorder, !options.mute);

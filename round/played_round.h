@@ -18,6 +18,13 @@ struct ScoredRow {
   friend constexpr bool operator==(const ScoredRow&, const ScoredRow&) = default;
 };
 
+// A code chosen from outside for a round instead of drawn, one for each level, as the
+// level is picked only later.
+struct ChosenCode {
+  Code easy;
+  Code hard;
+  friend constexpr bool operator==(const ChosenCode&, const ChosenCode&) = default;
+};
 struct PlayedRound {
   Level level;
   Ending ending;

@@ -8,6 +8,7 @@ namespace rounds {
 
 Code SecretCode{};
 Code WorkingCode{};
+std::optional<ChosenCode> NextChosenCode;
 int RowCounter = 0;
 std::array<services::KeyString, 5> FieldKeys;
 int ColourCount = 0;
@@ -27,6 +28,7 @@ RoundReport FinishedRoundReport;
 void ResetRoundState() {
   SecretCode.fill(0);
   WorkingCode.fill(0);
+  NextChosenCode.reset();
   RowCounter = 0;
   FieldKeys.fill({});
   ColourCount = PositionCount = 0;

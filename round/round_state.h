@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "round/played_round.h"
 #include "round/round_report.h"
@@ -16,6 +17,9 @@ namespace rounds {
 extern Code SecretCode;
 // The board's copy, taken once per round before the board is drawn.
 extern Code WorkingCode;
+
+// Taken by the next code made.
+extern std::optional<ChosenCode> NextChosenCode;
 
 // The number (1…11) of the row being entered and evaluated.
 extern int RowCounter;

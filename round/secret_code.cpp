@@ -17,7 +17,18 @@ using namespace services;
 int DrawColour() {
   return int(Floor(5 * Random() + 1));
 }
+
+// The chosen code stands in for the draw alone: the tone, the seeding and the board are as ever.
+void DrawOrTakeChosen(Level level, void (*draw)(Code&)) {
+  if (!NextChosenCode) return draw(SecretCode);
+  SecretCode = level == Level::Easy ? NextChosenCode->easy : NextChosenCode->hard;
+  NextChosenCode.reset();
+}
 }  // namespace
+
+void ChooseNextCode(const ChosenCode& chosen) {
+  NextChosenCode = chosen;
+}
 
 void DrawHardCode(Code& code) {
   for (int& position : code) position = DrawColour();
@@ -35,7 +46,7 @@ void DrawEasyCode(Code& code) {
 void MakeHardCode() {
   PlayTone(300, 4);
   Randomize(TimeOfDay());
-  DrawHardCode(SecretCode);
+  DrawOrTakeChosen(Level::Hard, DrawHardCode);
   NoteCodeMade(Level::Hard);
   ClearScreen();
   BoardSetUp();
@@ -44,7 +55,7 @@ void MakeHardCode() {
 void MakeEasyCode() {
   PlayTone(100, 2);
   Randomize(TimeOfDay());
-  DrawEasyCode(SecretCode);
+  DrawOrTakeChosen(Level::Easy, DrawEasyCode);
   NoteCodeMade(Level::Easy);
   ClearScreen();
   BoardSetUp();

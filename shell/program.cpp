@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/endings.h"
+#include "round/secret_code.h"
 #include "services/system.h"
 #include "shell/fresh_run.h"
 #include "shell/main_menu.h"
@@ -11,9 +12,11 @@
 
 namespace shell {
 
-int RunProgram(platform::Platform& platform, rounds::RoundReport report) {
+int RunProgram(platform::Platform& platform, rounds::RoundReport report,
+               std::optional<rounds::ChosenCode> chosen) {
   const FreshRun run(platform);
   rounds::ReportFinishedRounds(std::move(report));
+  if (chosen) rounds::ChooseNextCode(*chosen);
   try {
     StartUp();
     // Each ending unwinds to here, so the stack stays flat however many rounds are played.

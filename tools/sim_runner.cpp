@@ -16,12 +16,12 @@ void Check(platform::files::Problem problem) {
 }
 }  // namespace
 
-SimRun RunScript(platform::sim::Script script) {
+SimRun RunScript(platform::sim::Script script, std::optional<rounds::ChosenCode> chosen) {
   SimRun run{std::make_unique<platform::sim::SimPlatform>(std::move(script))};
   try {
-    run.exitStatus = shell::RunProgram(*run.platform, [&run](const rounds::PlayedRound& round) {
-      run.finishedRounds.push_back(round);
-    });
+    run.exitStatus = shell::RunProgram(
+        *run.platform,
+        [&run](const rounds::PlayedRound& round) { run.finishedRounds.push_back(round); }, chosen);
     run.programEnded = true;
     run.platform->FinishScript();
   } catch (const platform::sim::ScriptFinished&) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ struct SimRun {
   std::vector<rounds::PlayedRound> finishedRounds{};  // in the order played
 };
 
-SimRun RunScript(platform::sim::Script script);
+// The first round's code is `chosen`'s, if given.
+SimRun RunScript(platform::sim::Script script, std::optional<rounds::ChosenCode> chosen = {});
 
 // An output of the run that could not be written: "FILE: the system's reason".
 struct OutputError : std::runtime_error {

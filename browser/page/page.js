@@ -89,6 +89,14 @@ const Knobel = {
     }
   },
 
+  // A notice over the top of the picture, until it is tapped.
+  notice(text) {
+    const notice = document.getElementById('page-notice');
+    notice.textContent = text;
+    notice.hidden = false;
+    notice.onclick = () => (notice.hidden = true);
+  },
+
   error(line) {
     console.error(line);
     this.picture.text.textContent += line + '\n';

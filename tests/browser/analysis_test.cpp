@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
@@ -174,6 +175,13 @@ TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {
   EXPECT_NE(json.find(R"({"level":"SCHWER","finished":0,"won":0,"lost":0,"revealed":0,)"
                       R"("average":null,"fewest":null,)"),
             std::string::npos)
+      << json;
+  // Its code number and the text to share, each line ending in an escaped line feed.
+  const std::string number = std::to_string(analysis::CodeNumber(Level::Easy, {3, 1, 5, 2, 4}));
+  EXPECT_NE(
+      json.find(R"("number":)" + number + R"(,"share":"BUNTER KNOBEL · LEICHT · 2/11 · Nr. )" +
+                number + R"(\u000a○○○○○\u000a●●●●●\u000a"})"),
+      std::string::npos)
       << json;
   // The texts, the quotes of one escaped.
   EXPECT_NE(json.find(R"("title":"AUSWERTUNG")"), std::string::npos);

@@ -34,6 +34,10 @@ TEST(CommandLine, EachOptionSetsItsChoiceAndTheLastOfTwoWins) {
       {{"--force", "--record", "a"}, {.record = "a", .force = true}},
       {{"--stats"}, {.stats = true}},
       {{"--import-history", "saved.txt"}, {.importHistory = "saved.txt"}},
+      {{"--share"}, {.share = true}},
+      {{"--code", "287461"}, {.code = 287461}},
+      {{"--code=100000"}, {.code = 100000}},
+      {{"--code", "474999", "--code", "200000"}, {.code = 200000}},
       {{"--fullscreen", "--colour-blind", "--scale", "2"},
        {.fullscreen = true, .scale = 2, .view = ColourView::ColourBlind}},
   };
@@ -68,6 +72,13 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
       {{"--stats=1"}, "option '--stats' takes no value"},
       {{"--import-history"}, "option '--import-history' needs a value"},
       {{"--import-history="}, "option '--import-history' needs a file name"},
+      {{"--share=1"}, "option '--share' takes no value"},
+      {{"--code"}, "option '--code' needs a value"},
+      {{"--code", "99999"}, "invalid code number '99999': a number from 100000 to 474999"},
+      {{"--code", "475000"}, "invalid code number '475000': a number from 100000 to 474999"},
+      {{"--code=28746x"}, "invalid code number '28746x': a number from 100000 to 474999"},
+      {{"--code="}, "invalid code number '': a number from 100000 to 474999"},
+      {{"--code", "287461", "--record", "a"}, "option '--code' does not go with '--record'"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {

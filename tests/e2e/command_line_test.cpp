@@ -116,6 +116,8 @@ TEST(CommandLine, AWrongCommandLineIsOneLineAndAHintOnStandardErrorWithStatus2) 
       {{"--window=1"}, "option '--window' takes no value\n"},
       {{"--force"}, "option '--force' goes only with '--record'\n"},
       {{"extra"}, "unexpected argument 'extra'\n"},
+      {{"--code", "12"}, "invalid code number '12': a number from 100000 to 474999\n"},
+      {{"--code=einhundert"}, "invalid code number 'einhundert': a number from 100000 to 474999\n"},
   };
   for (const auto& c : cases) {
     TemporaryDirectory files;

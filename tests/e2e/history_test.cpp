@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
@@ -17,13 +18,13 @@ namespace e2e {
 namespace {
 namespace fs = std::filesystem;
 
-struct StatsRun {
+struct PrintRun {
   std::optional<int> status;
   std::string output, errors;
 };
 
 // The program without a display, with the history folder `state`.
-StatsRun RunProgram(const fs::path& state, const std::vector<std::string>& arguments) {
+PrintRun RunProgram(const fs::path& state, const std::vector<std::string>& arguments) {
   TemporaryDirectory files;
   EnvironmentChanges environment = ProgramEnvironment();
   environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
@@ -32,14 +33,14 @@ StatsRun RunProgram(const fs::path& state, const std::vector<std::string>& argum
   command.insert(command.end(), arguments.begin(), arguments.end());
   ChildProcess program(command, environment,
                        OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
-  StatsRun run{program.WaitFor(10s), "", ""};
+  PrintRun run{program.WaitFor(10s), "", ""};
   run.output = Contents(files.Path() / "stdout");
   run.errors = Contents(files.Path() / "stderr");
   return run;
 }
 
-StatsRun Stats(const fs::path& state) {
-  return RunProgram(state, {"--stats"});
+PrintRun Printed(const char* option, const fs::path& state) {
+  return RunProgram(state, {option});
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -137,7 +138,7 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   const std::vector<std::string> expected = {StatsLine("LEICHT", easy),
                                              StatsLine("SCHWER", hardCells)};
 
-  const StatsRun stats = Stats(state.Path());
+  const PrintRun stats = Printed("--stats", state.Path());
   EXPECT_EQ(stats.status, 0);
   EXPECT_EQ(stats.errors, "");
   const std::vector<std::string> shown = Lines(stats.output);
@@ -152,7 +153,7 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
     append << lines[0].substr(0, lines[0].size() / 2);
   }
   const std::string torn = Contents(file);
-  const StatsRun again = Stats(state.Path());
+  const PrintRun again = Printed("--stats", state.Path());
   EXPECT_EQ(again.status, 0);
   const std::vector<std::string> shownAgain = Lines(again.output);
   ASSERT_EQ(shownAgain.size(), 3u) << again.output;
@@ -162,9 +163,52 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   EXPECT_EQ(Contents(file), torn);
 }
 
+// --code N: a real round has the code that N gives on its level, that code's number is N, and
+// --share tells the round by it.
+TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
+  const analysis::Code hard = {4, 4, 1, 5, 1};
+  const int number = analysis::CodeNumber(analysis::Level::Hard, hard);
+  TemporaryDirectory state;
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}},
+                    .arguments = {"--code", std::to_string(number)}});
+  const Placement at = game.OpeningPlacement();
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F3"));
+  ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+
+  const fs::path file = state.Path() / "bunter-knobel" / "history";
+  const std::vector<std::string> lines = Lines(Contents(file));
+  ASSERT_EQ(lines.size(), 1u) << Contents(file);
+  const auto chosen = analysis::ReadHistoryLine(lines[0]);
+  ASSERT_TRUE(chosen) << Contents(file);
+  EXPECT_EQ(chosen->level, analysis::Level::Hard);
+  EXPECT_EQ(chosen->code, hard);
+  EXPECT_EQ(analysis::CodeNumber(chosen->level, chosen->code), number);
+
+  // --share prints that round's marks and number, and never its code.
+  const PrintRun shared = Printed("--share", state.Path());
+  EXPECT_EQ(shared.status, 0);
+  EXPECT_EQ(shared.errors, "");
+  EXPECT_EQ(shared.output,
+            "BUNTER KNOBEL · SCHWER · aufgedeckt · Nr. " + std::to_string(number) + "\n");
+}
+
+TEST(HistoryShare, NoHistoryIsSaidWithStatus1) {
+  TemporaryDirectory state;
+  const PrintRun shared = Printed("--share", state.Path());
+  EXPECT_EQ(shared.status, 1);
+  EXPECT_EQ(shared.output, "");
+  EXPECT_EQ(shared.errors, "bunter-knobel: no finished round in the history to share\n");
+}
+
 TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
   TemporaryDirectory state;
-  const StatsRun stats = Stats(state.Path());
+  const PrintRun stats = Printed("--stats", state.Path());
   EXPECT_EQ(stats.status, 0);
   EXPECT_EQ(stats.errors, "");
   std::string zeros = "\t0\t0\t0\t0\t0.00\t0";
@@ -189,7 +233,7 @@ TEST(HistoryImport, MergesASavedHistoryOnceAndCountsWhatItLeavesOut) {
   const fs::path history = state.Path() / "bunter-knobel" / "history";
   const std::string into = " added to " + history.string() + " from " + from.string();
 
-  const StatsRun first = RunProgram(state.Path(), {"--import-history", from.string()});
+  const PrintRun first = RunProgram(state.Path(), {"--import-history", from.string()});
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(first.errors, "");
   EXPECT_EQ(first.output, "bunter-knobel: 2 rounds" + into +
@@ -202,13 +246,13 @@ TEST(HistoryImport, MergesASavedHistoryOnceAndCountsWhatItLeavesOut) {
     append << "2026-12-27T10:00:00+0100\tleicht\taufgedeckt\t0\t54321\t\n";
   }
   const std::string before = Contents(history);
-  const StatsRun again = RunProgram(state.Path(), {"--import-history", from.string()});
+  const PrintRun again = RunProgram(state.Path(), {"--import-history", from.string()});
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.output, "bunter-knobel: 0 rounds" + into +
                               " (2 already there, 2 lines refused: torn or garbled)\n");
   EXPECT_EQ(Contents(history), before);
 
-  const std::vector<std::string> stats = Lines(Stats(state.Path()).output);
+  const std::vector<std::string> stats = Lines(Printed("--stats", state.Path()).output);
   ASSERT_EQ(stats.size(), 3u);
   EXPECT_TRUE(stats[1].starts_with("LEICHT\t2\t0\t0\t2\t")) << stats[1];
   EXPECT_TRUE(stats[2].starts_with("SCHWER\t1\t1\t0\t0\t1.00\t1\t1\t0\t")) << stats[2];
@@ -237,7 +281,7 @@ TEST(HistoryImport, AFileThatCannotBeReadOrMergedIsStatus2) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const StatsRun run = RunProgram(c.state, {"--import-history", c.from.string()});
+    const PrintRun run = RunProgram(c.state, {"--import-history", c.from.string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "bunter-knobel: " + c.line + "\n");

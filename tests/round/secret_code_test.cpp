@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/vga.h"
 #include "round/secret_code.h"
@@ -84,6 +86,39 @@ TEST(SecretCodeRounds, TheLevelsToneStartsWhileTheMenuIsStillShown) {
   ASSERT_FALSE(run.platform->Tones().empty());
   EXPECT_EQ(run.platform->Tones()[0].divider, 1193182 / 300);
   EXPECT_EQ(run.platform->Snapshots().at("board.png").Pixel(12, 6), 12);  // the board's frame
+}
+
+// A round with a chosen code plays as any other: the same tones, its guesses scored against
+// that code; the round after it draws from the clock again.
+TEST(SecretCodeRounds, AChosenCodeStandsInForTheFirstDrawAlone) {
+  const rounds::ChosenCode chosen{.easy = {5, 3, 1, 4, 2}, .hard = {4, 4, 1, 5, 1}};
+  const struct {
+    std::string_view key;
+    Code code;
+    std::string_view digits;
+  } cases[] = {{"F2", chosen.easy, "53142"}, {"F3", chosen.hard, "44151"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string key = "key " + std::string(c.key) + "\n";
+    const std::string revealed = "clock 36000\nwait 0.5\n" + key + "wait 3\nkey F10\nwait 6\n" +
+                                 key + "wait 3\nkey F10\nwait 6\n";
+    const auto drawn = tools::RunScript(platform::sim::ParseScript(revealed));
+    const auto played = tools::RunScript(platform::sim::ParseScript(revealed), chosen);
+    ASSERT_EQ(played.finishedRounds.size(), 2u);
+    ASSERT_EQ(drawn.finishedRounds.size(), 2u);
+    EXPECT_EQ(played.finishedRounds[0].code, c.code);
+    EXPECT_NE(drawn.finishedRounds[0].code, c.code);
+    EXPECT_EQ(played.finishedRounds[1].code, drawn.finishedRounds[1].code);
+    EXPECT_EQ(tools::TonesTable(*played.platform), tools::TonesTable(*drawn.platform));
+
+    const auto won = tools::RunScript(
+        platform::sim::ParseScript("clock 36000\nwait 0.5\n" + key + "wait 3\ntype " +
+                                   std::string(c.digits) + "\nwait 8\n"),
+        chosen);
+    ASSERT_EQ(won.finishedRounds.size(), 1u);
+    EXPECT_EQ(won.finishedRounds[0].ending, rounds::Ending::Won);
+    EXPECT_EQ(won.finishedRounds[0].rowCount, 1);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// What a player shares of a finished round, from its rows' counts alone.
+#include "analysis/share_text.h"
+
+#include <string_view>
+
+#include "analysis/code_number.h"
+#include "analysis/texts.h"
+#include "round/geometry.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr std::string_view kSeparator = " · ";
+constexpr std::string_view kHit = "●", kColourOnly = "○", kMiss = "·";
+
+std::string Score(const FinishedRound& round) {
+  const std::string ofRows = "/" + std::to_string(rounds::kRows);
+  switch (round.outcome) {
+    case Outcome::Won:
+      return std::to_string(round.rows.size()) + ofRows;
+    case Outcome::Lost:
+      return std::string(kTexts.lostScore) + ofRows;
+    case Outcome::Revealed:
+      break;
+  }
+  return std::string(OutcomeText(Outcome::Revealed));
+}
+
+}  // namespace
+
+std::string ShareText(const FinishedRound& round) {
+  std::string text = std::string(kTexts.shareTitle);
+  for (const std::string& part :
+       {std::string(LevelText(round.level)), Score(round),
+        std::string(kTexts.codeNumber) + " " + std::to_string(CodeNumber(round.level, round.code))})
+    text.append(kSeparator).append(part);
+  text += '\n';
+  for (const Row& row : round.rows) {
+    for (int i = 0; i < rounds::kFields; ++i)
+      text += i < row.pos ? kHit : i < row.farbe ? kColourOnly : kMiss;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace analysis

@@ -1,0 +1,16 @@
+// What a player shares of a finished round: its level, how it went, its code number and one
+// line of marks per row, but never the code or the guesses.
+#pragma once
+
+#include <string>
+
+#include "analysis/analysis.h"
+
+namespace analysis {
+
+// "BUNTER KNOBEL · SCHWER · 4/11 · Nr. 123456", then a line per row: "Pos" as ●, "Farbe"
+// less "Pos" as ○, the rest as ·. A loss scores X/11; a revealed round says so instead.
+// UTF-8, lines ending in a line feed.
+std::string ShareText(const FinishedRound& round);
+
+}  // namespace analysis
