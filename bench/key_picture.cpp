@@ -65,15 +65,14 @@ class Watcher {
     XSync(x, False);
   }
 
-  // Waits up to `timeout` for the window to be drawn to; whether it was.
-  bool AwaitDrawing(Clock::duration timeout) {
-    bool drawn = Drain();
-    if (!drawn) {
-      pollfd connection{ConnectionNumber(x_), POLLIN, 0};
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count();
-      if (poll(&connection, 1, int(std::max<long long>(ms, 1))) > 0) drawn = Drain();
-    }
-    return drawn;
+  // Waits up to `timeout` for the window to be drawn to; when the report of it came. The
+  // time is taken before the picture is compared, which takes longer for a larger window.
+  std::optional<Clock::time_point> AwaitDrawing(Clock::duration timeout) {
+    if (Drain()) return Clock::now();
+    pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count();
+    if (poll(&connection, 1, int(std::max<long long>(ms, 1))) > 0 && Drain()) return Clock::now();
+    return std::nullopt;
   }
 
   // Waits until nothing has been drawn for `still`; the time of the last drawing that changed
@@ -82,13 +81,12 @@ class Watcher {
                                                   Clock::duration still) {
     std::optional<Clock::time_point> last;
     const Clock::time_point limit = Clock::now() + kLimit + still;
-    while (AwaitDrawing(still)) {
-      const Clock::time_point at = Clock::now();
+    while (const std::optional<Clock::time_point> at = AwaitDrawing(still)) {
       if (fb_.Differs(area_, before)) {
         last = at;
         before = fb_.Copy(area_);
       }
-      if (at > limit) throw std::runtime_error("the window never stays still");
+      if (*at > limit) throw std::runtime_error("the window never stays still");
     }
     return last;
   }
@@ -139,8 +137,8 @@ Sample Measure(Display* x, Watcher& watcher, KeyCode key) {
   const Clock::time_point limit = pressed + kLimit;
   while (!first) {
     if (Clock::now() > limit) throw std::runtime_error("the key changed nothing on the screen");
-    if (watcher.AwaitDrawing(1ms) && watcher.Screen().Differs(watcher.Where(), before))
-      first = Clock::now();
+    const std::optional<Clock::time_point> drawn = watcher.AwaitDrawing(1ms);
+    if (drawn && watcher.Screen().Differs(watcher.Where(), before)) first = drawn;
   }
   XTestFakeKeyEvent(x, key, False, 0);
   XFlush(x);
