@@ -119,6 +119,7 @@ int SdlPlatform::Handle(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT || !window_ || analysis_) return 0;
       mouse_.Pressed(event.button.x, event.button.y,
                      window_->PictureAt(event.button.x, event.button.y));
+      window_->InputArrived(MonotonicNow());
       return 1;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return 0;
@@ -159,6 +160,7 @@ int SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
   const auto code = KeyCodeOf(key.scancode, key.sym, key.mod);
   if (!code) return 0;
   sink_->KeyPressed(code->character, code->scanCode);
+  if (window_) window_->InputArrived(MonotonicNow());
   return 1;
 }
 
