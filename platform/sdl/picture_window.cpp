@@ -11,6 +11,7 @@
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/picture_drawing.h"
 #include "platform/sdl/quiet_libraries.h"
+#include "platform/sdl/window_events.h"
 
 namespace platform::sdl {
 
@@ -66,7 +67,10 @@ std::unique_ptr<PictureWindow> PictureWindow::Open(const WindowStart& start) {
 }
 
 PictureWindow::PictureWindow(SDL_Window* window, ColourView view)
-    : window_(window), pacer_(RefreshPeriod(window)), view_(view) {
+    : window_(window),
+      pacer_(RefreshPeriod(window)),
+      view_(view),
+      eventDescriptor_(EventDescriptorOf(window)) {
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   // Keys are read as keys; no input method gets in between.
   SDL_StopTextInput();

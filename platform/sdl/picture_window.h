@@ -60,6 +60,9 @@ class PictureWindow {
   bool Fullscreen() const;
   ColourView View() const { return view_; }
 
+  // The descriptor that turns readable at the window's next event; -1: none to be had.
+  int EventDescriptor() const { return eventDescriptor_; }
+
   PicturePoint PictureAt(int windowX, int windowY) const;
   void SetPointerVisible(bool visible);
   void ConfinePointer(const PointerBounds& bounds);
@@ -91,6 +94,7 @@ class PictureWindow {
   ColourView view_ = ColourView::Normal;
   const PictureCover* cover_ = nullptr;
   std::optional<PointerBounds> confinement_;
+  int eventDescriptor_;
 };
 
 }  // namespace platform::sdl
