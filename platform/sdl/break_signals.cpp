@@ -32,7 +32,7 @@ bool BreakSignals::Take() {
   // Read first: a request that comes in between leaves the descriptor readable for one more
   // look, never a request unnoticed.
   std::uint64_t count;
-  [[maybe_unused]] const auto read = ::read(descriptor_, &count, sizeof count);
+  [[maybe_unused]] const auto drained = read(descriptor_, &count, sizeof count);
   return pending_.exchange(false);
 }
 
