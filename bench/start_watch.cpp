@@ -5,13 +5,13 @@
 // Usage: knobel-start-watch RUNS TITLE FRAMEBUFFER|- COMMAND...
 // Prints: cold_map_ms cold_frame_ms warm_map_median_ms warm_frame_median_ms ("-": not watched).
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,11 +20,10 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/xvfb_framebuffer.h"
 #include "platform/sim/script.h"
 #include "platform/vga.h"
 #include "tools/sim_runner.h"
@@ -49,60 +48,6 @@ platform::Display CompleteMenu() {
   tools::SimRun run = tools::RunScript(platform::sim::ParseScript("wait 0.5\nsnap menu.png\n"));
   return run.platform->Snapshots().at("menu.png");
 }
-
-// Xvfb's screen as an XWD file of 32-bit pixels, mapped so that every change shows at once.
-class Framebuffer {
- public:
-  explicit Framebuffer(const char* path) {
-    const int fd = open(path, O_RDONLY);
-    struct stat info{};
-    if (fd < 0 || fstat(fd, &info) != 0) throw std::runtime_error("cannot open the framebuffer");
-    size_ = std::size_t(info.st_size);
-    void* map = mmap(nullptr, size_, PROT_READ, MAP_SHARED, fd, 0);
-    close(fd);
-    if (map == MAP_FAILED) throw std::runtime_error("cannot map the framebuffer");
-    bytes_ = static_cast<const std::uint8_t*>(map);
-    // Big-endian header fields: 0 header size, 7 byte order, 11 bits per pixel, 12 bytes per
-    // line, 14…16 the red, green and blue masks, 19 the number of colour map entries.
-    if (Field(11) != 32 || Field(7) != 0) throw std::runtime_error("unexpected framebuffer format");
-    pixelsAt_ = Field(0) + std::size_t(Field(19)) * 12;
-    bytesPerLine_ = Field(12);
-    for (int i = 0; i < 3; ++i) masks_[std::size_t(i)] = Field(14 + i);
-  }
-  ~Framebuffer() { munmap(const_cast<std::uint8_t*>(bytes_), size_); }
-  Framebuffer(const Framebuffer&) = delete;
-  Framebuffer& operator=(const Framebuffer&) = delete;
-
-  // The pixel value of an RGB colour in this framebuffer's format.
-  std::uint32_t ValueOf(platform::Rgb rgb) const {
-    const std::uint8_t channels[3] = {rgb.r, rgb.g, rgb.b};
-    std::uint32_t value = 0;
-    for (int i = 0; i < 3; ++i)
-      value |= std::uint32_t(channels[i]) << __builtin_ctz(masks_[std::size_t(i)]);
-    return value;
-  }
-  std::uint32_t ColourMask() const { return masks_[0] | masks_[1] | masks_[2]; }
-  std::uint32_t At(int x, int y) const {
-    std::uint32_t value;
-    std::memcpy(&value, bytes_ + pixelsAt_ + std::size_t(y) * bytesPerLine_ + std::size_t(x) * 4,
-                4);
-    return value;
-  }
-
- private:
-  std::uint32_t Field(int index) const {
-    const std::uint8_t* p = bytes_ + std::size_t(index) * 4;
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-  }
-
-  const std::uint8_t* bytes_ = nullptr;
-  std::size_t size_ = 0, pixelsAt_ = 0, bytesPerLine_ = 0;
-  std::array<std::uint32_t, 3> masks_{};
-};
-
-struct Area {
-  int x, y, width, height;
-};
 
 // Whether the window shows `menu` at the largest whole scale, centred as the game places it;
 // one screen pixel from the middle of each picture pixel's block is compared.

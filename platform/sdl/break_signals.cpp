@@ -2,12 +2,16 @@
 #include "platform/sdl/break_signals.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace platform::sdl {
 
-BreakSignals::BreakSignals(std::function<void()> wake) : wake_(std::move(wake)) {
+BreakSignals::BreakSignals(std::function<void()> wake)
+    : wake_(std::move(wake)), descriptor_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   sigemptyset(&signals_);
   sigaddset(&signals_, SIGINT);
   sigaddset(&signals_, SIGTERM);
@@ -21,6 +25,15 @@ BreakSignals::~BreakSignals() {
   pthread_kill(watcher_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
   watcher_.join();
   pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+  close(descriptor_);
+}
+
+bool BreakSignals::Take() {
+  // Read first: a request that comes in between leaves the descriptor readable for one more
+  // look, never a request unnoticed.
+  std::uint64_t count;
+  [[maybe_unused]] const auto drained = read(descriptor_, &count, sizeof count);
+  return pending_.exchange(false);
 }
 
 void BreakSignals::Watch() {
@@ -33,6 +46,8 @@ void BreakSignals::Watch() {
       pending_ = true;
     }
     requested_.notify_all();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(descriptor_, &one, sizeof one);
     wake_();
   }
 }

@@ -27,7 +27,10 @@ class BreakSignals {
   // Cheap enough for every check point.
   bool Pending() const { return pending_.load(std::memory_order_relaxed); }
   // Whether a request came since the last call.
-  bool Take() { return pending_.exchange(false); }
+  bool Take();
+  // A descriptor that turns readable at a request, for a wait on other descriptors as well;
+  // Take makes it quiet again.
+  int Descriptor() const { return descriptor_; }
   // Sleeps until the monotonic time `until` or a request, whichever comes first.
   void SleepUntil(Nanoseconds until);
   // Sleeps until a request.
@@ -38,6 +41,7 @@ class BreakSignals {
 
   sigset_t signals_{}, previousMask_{};
   std::function<void()> wake_;
+  int descriptor_;  // an eventfd
   std::atomic<bool> pending_ = false;
   std::atomic<bool> stopping_ = false;
   std::mutex mutex_;

@@ -11,6 +11,7 @@
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/picture_drawing.h"
 #include "platform/sdl/quiet_libraries.h"
+#include "platform/sdl/window_events.h"
 
 namespace platform::sdl {
 
@@ -66,7 +67,10 @@ std::unique_ptr<PictureWindow> PictureWindow::Open(const WindowStart& start) {
 }
 
 PictureWindow::PictureWindow(SDL_Window* window, ColourView view)
-    : window_(window), pacer_(RefreshPeriod(window)), view_(view) {
+    : window_(window),
+      pacer_(RefreshPeriod(window)),
+      view_(view),
+      eventDescriptor_(EventDescriptorOf(window)) {
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   // Keys are read as keys; no input method gets in between.
   SDL_StopTextInput();
@@ -84,7 +88,12 @@ void PictureWindow::Layout() {
   if (confinement_) ConfinePointer(*confinement_);
   // A new size brings a new surface, whose bars hold anything.
   clear_ = true;
+  Refresh();
+}
+
+void PictureWindow::Refresh() {
   pacer_.Invalidate();
+  changes_.ChangeAll();
 }
 
 void PictureWindow::Show(const Display& display, Nanoseconds now) {
@@ -92,9 +101,9 @@ void PictureWindow::Show(const Display& display, Nanoseconds now) {
   if (!shown_) {
     SDL_ShowWindow(window_.get());
     shown_ = true;
-    pacer_.Invalidate();
+    Refresh();
   }
-  PresentIfDue(now);
+  if (pacer_.ShouldPresentComplete(display_->version, now)) Present();
 }
 
 void PictureWindow::Hide() {
@@ -115,12 +124,26 @@ std::optional<Nanoseconds> PictureWindow::FrameDue() const {
 void PictureWindow::Present() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) return;
+  // Only what changed is drawn and sent: a key's answer is a peg or a line, and the whole
+  // picture at scale 2 is 5 MB for the server to copy.
+  const PictureArea area = changes_.Next(*display_);
+  if (area.Empty()) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (clear_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  DrawPicture(*surface, *display_, cover_, view_, viewport_);
+  DrawPicture(*surface, *display_, cover_, view_, viewport_, area);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  clear_ = false;
-  SDL_UpdateWindowSurface(window_.get());
+  if (clear_) {
+    SDL_UpdateWindowSurface(window_.get());
+    clear_ = false;
+    return;
+  }
+  const int scale = viewport_.scale;
+  const SDL_Rect changed{viewport_.left + area.left * scale, viewport_.top + area.top * scale,
+                         area.columns * scale, area.rows * scale};
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  SDL_Rect sent;
+  if (SDL_IntersectRect(&changed, &whole, &sent))
+    SDL_UpdateWindowSurfaceRects(window_.get(), &sent, 1);
 }
 
 void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -129,7 +152,7 @@ void PictureWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
       Layout();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      pacer_.Invalidate();
+      Refresh();
       break;
     default:
       break;
@@ -146,12 +169,12 @@ void PictureWindow::ToggleFullscreen() {
 
 void PictureWindow::Cover(const PictureCover* cover) {
   cover_ = cover;
-  pacer_.Invalidate();
+  Refresh();
 }
 
 void PictureWindow::ToggleColourView() {
   view_ = view_ == ColourView::Normal ? ColourView::ColourBlind : ColourView::Normal;
-  pacer_.Invalidate();
+  Refresh();
 }
 
 PicturePoint PictureWindow::PictureAt(int windowX, int windowY) const {

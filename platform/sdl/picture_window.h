@@ -10,6 +10,7 @@
 #include "platform/picture_cover.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/picture_changes.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/shared/viewport.h"
 
@@ -35,13 +36,16 @@ class PictureWindow {
   PictureWindow(const PictureWindow&) = delete;
   PictureWindow& operator=(const PictureWindow&) = delete;
 
-  // Shows the window with `display`, at once or as soon as the refresh allows. The display
-  // stays referenced and is read again whenever a frame is due, so it must outlive the window
-  // or the next Show.
+  // Shows the window with `display`, complete for now, as the game waits: at once or as soon
+  // as the refresh allows, and at once when it answers a key or a click. The display stays
+  // referenced and is read again whenever a frame is due, so it must outlive the window or the
+  // next Show.
   void Show(const Display& display, Nanoseconds now);
   void Hide();
-  // Presents the picture if it changed and the refresh allows.
+  // Presents the picture, perhaps drawn halfway, if it changed and the refresh allows.
   void PresentIfDue(Nanoseconds now);
+  // A key or a click reached the game at `now`: its answer is not held back by the refresh.
+  void InputArrived(Nanoseconds now) { pacer_.InputArrived(now); }
   // When a changed picture that was held back may be presented.
   std::optional<Nanoseconds> FrameDue() const;
 
@@ -55,6 +59,9 @@ class PictureWindow {
   void Cover(const PictureCover* cover);
   bool Fullscreen() const;
   ColourView View() const { return view_; }
+
+  // The descriptor that turns readable at the window's next event; -1: none to be had.
+  int EventDescriptor() const { return eventDescriptor_; }
 
   PicturePoint PictureAt(int windowX, int windowY) const;
   void SetPointerVisible(bool visible);
@@ -70,12 +77,16 @@ class PictureWindow {
 
   PictureWindow(SDL_Window* window, ColourView view);
   void Layout();
+  // What the window shows is to be presented whole, once more.
+  void Refresh();
+  // Draws and sends the part of the picture that changed since the last frame.
   void Present();
 
   VideoSubsystem video_;  // first, so that it ends last
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   PointerCursor cursor_;
   FramePacer pacer_;
+  PictureChanges changes_;
   Viewport viewport_;
   const Display* display_ = nullptr;
   bool shown_ = false;
@@ -83,6 +94,7 @@ class PictureWindow {
   ColourView view_ = ColourView::Normal;
   const PictureCover* cover_ = nullptr;
   std::optional<PointerBounds> confinement_;
+  int eventDescriptor_;
 };
 
 }  // namespace platform::sdl

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <limits>
+
+#include <poll.h>
 
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_keys.h"
@@ -79,9 +82,22 @@ void SdlPlatform::Block(Nanoseconds until) {
     }
   } else if (until == kForever) {
     breaks_.Sleep();
+  } else if (window_ && window_->EventDescriptor() >= 0) {
+    SleepPrecisely(window_->EventDescriptor(), until);
   } else {
     breaks_.SleepUntil(until);
   }
+}
+
+void SdlPlatform::SleepPrecisely(int windowEvents, Nanoseconds until) {
+  // What the display's library has read already lies in no descriptor: a frame's XSync reads
+  // the events that came meanwhile.
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || breaks_.Pending()) return;
+  pollfd sources[] = {{windowEvents, POLLIN, 0}, {breaks_.Descriptor(), POLLIN, 0}};
+  const Nanoseconds left = std::max<Nanoseconds>(until - MonotonicNow(), 0);
+  const timespec timeout{time_t(left / kNanosecondsPerSecond), long(left % kNanosecondsPerSecond)};
+  ppoll(sources, 2, &timeout, nullptr);
 }
 
 void SdlPlatform::PumpEvents() {
@@ -119,6 +135,7 @@ int SdlPlatform::Handle(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT || !window_ || analysis_) return 0;
       mouse_.Pressed(event.button.x, event.button.y,
                      window_->PictureAt(event.button.x, event.button.y));
+      window_->InputArrived(MonotonicNow());
       return 1;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return 0;
@@ -159,6 +176,7 @@ int SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
   const auto code = KeyCodeOf(key.scancode, key.sym, key.mod);
   if (!code) return 0;
   sink_->KeyPressed(code->character, code->scanCode);
+  if (window_) window_->InputArrived(MonotonicNow());
   return 1;
 }
 

@@ -85,6 +85,9 @@ class SdlPlatform final : public Platform {
   void ShowAnalysis(bool shown);
   // Sleeps until the monotonic time `until` (kForever: no limit) or until SDL has an event.
   void Block(Nanoseconds until);
+  // The last stretch before `until`, slept to the nanosecond, which still ends at the window's
+  // next event or a break request.
+  void SleepPrecisely(int windowEvents, Nanoseconds until);
   // Alt+M: muted, the tones already given fall silent and new ones go nowhere; the game's time
   // is the clock's either way.
   void ToggleSound();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform::sdl {
 namespace {
@@ -102,6 +103,30 @@ TEST(PictureDrawing, TheCoverShowsOverThePictureThroughItsPaletteAndViewAtEveryS
     EXPECT_EQ(BlockProblem(*surface, viewport, 300, 50, colours[4]), "");
   }
   EXPECT_EQ(display.pixels, untouched);
+}
+
+TEST(PictureDrawing, AnAreaIsDrawnAloneAndTheRestStaysAsItWas) {
+  Display display;
+  display.pixels.fill(4);
+  const PictureArea area{38, 61, 463, 335};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, c.format));
+    ASSERT_TRUE(surface);
+    const Viewport viewport = Viewport::Fit(c.width, c.height);
+    const auto colours = VisibleColours(display.palette, c.view);
+    DrawPicture(*surface, display, nullptr, c.view, viewport);
+    Display changed = display;
+    changed.pixels.fill(2);
+    DrawPicture(*surface, changed, nullptr, c.view, viewport, area);
+    // The area's corners and edges take the new picture, its neighbours keep the old.
+    for (const auto& [x, y] : {std::pair{38, 61}, std::pair{500, 61}, std::pair{38, 395},
+                               std::pair{500, 395}, std::pair{200, 200}})
+      EXPECT_EQ(BlockProblem(*surface, viewport, x, y, colours[2]), "") << x << "," << y;
+    for (const auto& [x, y] : {std::pair{37, 61}, std::pair{501, 61}, std::pair{38, 60},
+                               std::pair{500, 396}, std::pair{0, 0}, std::pair{639, 479}})
+      EXPECT_EQ(BlockProblem(*surface, viewport, x, y, colours[4]), "") << x << "," << y;
+  }
 }
 
 }  // namespace
