@@ -1,7 +1,14 @@
 // The history of finished rounds made by real rounds of the real program under Xvfb, and
-// --stats over it: as written, and with a torn last line.
+// --stats over it: as written, and with a torn last line; and a history that cannot take its
+// line while the round ends, which holds neither the picture nor the round's line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +158,64 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   EXPECT_EQ(again.errors, "bunter-knobel: " + file.string() +
                               ": 1 line skipped, torn or garbled (the first is line 4)\n");
   EXPECT_EQ(Contents(file), torn);
+}
+
+// What a pipe's reader gets until every writer has closed it, waiting up to `limit` between
+// pieces; opened without waiting for a writer.
+std::string ReadPipe(const fs::path& pipe, int limitMs) {
+  const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open the pipe";
+  std::string text;
+  for (;;) {
+    pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+    if (::poll(&ready, 1, limitMs) <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(buffer, std::size_t(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+// The history is a pipe that nobody reads until the round has ended and the program has been
+// told to end: a disk that takes that long over the round's line. The round's ending is drawn
+// all the same, and the program ends only once its line is written, however it is ended.
+TEST_F(History, PipeNobodyReadsHoldsNeitherThePictureNorTheRoundsLine) {
+  const struct {
+    const char* name;
+    int signal;  // 0: Escape in the menu
+  } endings[] = {{"Escape", 0}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}};
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    TemporaryDirectory state;
+    GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
+    const Placement at = game.OpeningPlacement();
+    // Made once the window is open, when the history has been read.
+    const fs::path pipe = state.Path() / "bunter-knobel" / "history";
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(game.PointerAway());
+    ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+    ASSERT_TRUE(game.Keys("F3"));
+    ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
+    ASSERT_TRUE(game.Keys("F10"));
+    ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "") << "the ending waited for the disk";
+    if (ending.signal == 0) {
+      ASSERT_TRUE(game.Keys("Escape"));
+    } else {
+      game.Program().Signal(ending.signal);
+    }
+    const std::string line = ReadPipe(pipe, 10'000);
+    const auto round = analysis::ReadHistoryLine(line.substr(0, line.find('\n')));
+    ASSERT_TRUE(round) << "read: \"" << line << "\"";
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_EQ(round->level, analysis::Level::Hard);
+    EXPECT_EQ(round->outcome, analysis::Outcome::Revealed);
+    EXPECT_EQ(game.Program().WaitFor(5s), 0);
+    EXPECT_EQ(game.Output(), "");
+  }
 }
 
 TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
