@@ -21,13 +21,11 @@
 
 #include "desktop/history_file.h"
 #include "desktop/history_writer.h"
-#include "platform/sdl/cycle_clock.h"
 
 namespace {
 
-using platform::sdl::MonotonicNow;
-using platform::sdl::Nanoseconds;
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr auto kReaderLate = std::chrono::milliseconds(100);
 
@@ -98,13 +96,13 @@ Figures Held(const fs::path& file, int count, bool beside, Written* taken = null
     desktop::HistoryWriter writer(append, [](const std::string&) {});
     for (int i = 0; i < count; ++i) {
       in.AwaitCount(i);
-      const Nanoseconds before = MonotonicNow();
+      const Clock::time_point before = Clock::now();
       if (beside) {
         writer.Add(kRound);
       } else {
         append(kRound);
       }
-      held.push_back(double(MonotonicNow() - before) / 1e6);
+      held.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
     }
   }
   return Of(held);

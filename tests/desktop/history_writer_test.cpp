@@ -3,13 +3,14 @@
 // that cannot be written is said.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/sim/script.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/program.h"
+#include "tests/support/scenarios.h"
 #include "tools/sim_runner.h"
 
 namespace {
@@ -74,13 +76,6 @@ class SlowDisk {
   bool gameEnded_ = false;
 };
 
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class HistoryWriter : public testing::Test {
  protected:
   void SetUp() override {
@@ -115,7 +110,7 @@ class HistoryWriter : public testing::Test {
     played.tones = tools::TonesTable(game);
     played.events = tools::EventsTable(game);
     played.pictures = game.Snapshots();
-    played.history = Contents(file);
+    played.history = test_support::ReadFile(file);
     return played;
   }
 
