@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "analysis/history_line.h"
 #include "tests/e2e/easy_round.h"
@@ -179,6 +180,20 @@ std::string ReadPipe(const fs::path& pipe, int limitMs) {
   return text;
 }
 
+// The history made a pipe `pipe` once the window is open (when the history has been read), then
+// a round revealed by F10 and its ending to the menu, which must not wait for the pipe's reader.
+void FinishARoundIntoAPipe(GameSession& game, const fs::path& pipe) {
+  const Placement at = game.OpeningPlacement();
+  fs::create_directories(pipe.parent_path());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F3"));
+  ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "") << "the ending waited for the disk";
+}
+
 // The history is a pipe that nobody reads until the round has ended and the program has been
 // told to end: a disk that takes that long over the round's line. The round's ending is drawn
 // all the same, and the program ends only once its line is written, however it is ended.
@@ -191,17 +206,9 @@ TEST_F(History, PipeNobodyReadsHoldsNeitherThePictureNorTheRoundsLine) {
     SCOPED_TRACE(ending.name);
     TemporaryDirectory state;
     GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
-    const Placement at = game.OpeningPlacement();
-    // Made once the window is open, when the history has been read.
     const fs::path pipe = state.Path() / "bunter-knobel" / "history";
-    fs::create_directories(pipe.parent_path());
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    ASSERT_TRUE(game.PointerAway());
-    ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-    ASSERT_TRUE(game.Keys("F3"));
-    ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
-    ASSERT_TRUE(game.Keys("F10"));
-    ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "") << "the ending waited for the disk";
+    FinishARoundIntoAPipe(game, pipe);
+    if (HasFatalFailure()) return;
     if (ending.signal == 0) {
       ASSERT_TRUE(game.Keys("Escape"));
     } else {
@@ -216,6 +223,25 @@ TEST_F(History, PipeNobodyReadsHoldsNeitherThePictureNorTheRoundsLine) {
     EXPECT_EQ(game.Program().WaitFor(5s), 0);
     EXPECT_EQ(game.Output(), "");
   }
+}
+
+// A disk that never takes the line: SIGTERM ends the game and closes its window while the
+// program waits for the line, and a second SIGTERM ends the program as any other.
+TEST_F(History, ASecondSigtermEndsAProgramWaitingForADiskThatNeverAnswers) {
+  TemporaryDirectory state;
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
+  FinishARoundIntoAPipe(game, state.Path() / "bunter-knobel" / "history");
+  if (HasFatalFailure()) return;
+  game.Program().Signal(SIGTERM);
+  bool closed = false;
+  for (const Clock::time_point end = Clock::now() + 5s; !closed && Clock::now() < end;
+       std::this_thread::sleep_for(50ms)) {
+    closed = !GeometryOf(game.DisplayName(), game.Window());
+  }
+  ASSERT_TRUE(closed) << "the window stayed open";
+  EXPECT_FALSE(game.Program().WaitFor(0s)) << "the program ended without the round's line";
+  game.Program().Signal(SIGTERM);
+  EXPECT_EQ(game.Program().WaitFor(5s), 128 + SIGTERM);
 }
 
 TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {
