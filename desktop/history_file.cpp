@@ -27,8 +27,11 @@ std::string Why(const std::filesystem::path& file, const std::string& what) {
 // history of this game's.
 constexpr std::size_t kMostBytes = std::size_t(64) << 20;
 
-// Whether the file's last line lacks its end: a line torn by a crash.
+// Whether the file's last line lacks its end: a line torn by a crash. Only a regular file
+// keeps its lines; a pipe would hold the reading until something writes to it.
 bool EndsTorn(const std::filesystem::path& file) {
+  std::error_code unknown;
+  if (!std::filesystem::is_regular_file(file, unknown)) return false;
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in || in.tellg() <= 0) return false;
   in.seekg(-1, std::ios::end);

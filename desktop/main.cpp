@@ -17,6 +17,7 @@
 #include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
 #include "desktop/history_file.h"
+#include "desktop/history_writer.h"
 #include "desktop/record_file.h"
 #include "desktop/recording_platform.h"
 #include "desktop/settings_file.h"
@@ -101,6 +102,17 @@ int Run(int argc, char** argv) {
     recordFile.emplace(std::move(std::get<desktop::RecordFile>(opened)));
   }
 
+  // Made before the platform, so that it is drained after it: a history on a disk that hangs
+  // keeps no window open, and a second SIGINT or SIGTERM then ends the program as usual.
+  std::optional<desktop::HistoryWriter> historyWriter;
+  if (historyPath) {
+    historyWriter.emplace(
+        [&historyPath](const analysis::FinishedRound& round) {
+          return desktop::AppendToHistory(*historyPath, round);
+        },
+        [](const std::string& problem) { Warn(problem); });
+  }
+
   desktop::RememberedSettings remembered(
       desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   Warn(remembered.Warning());
@@ -132,11 +144,11 @@ int Run(int argc, char** argv) {
   };
   platform::sdl::SdlPlatform sdl(start);
   // Each finished round goes into the history at once, so that a crash later loses none, and
-  // into the analysis view.
-  const rounds::RoundReport report = [&historyPath, &finished,
+  // into the analysis view. The history's writer takes it while the ending plays on.
+  const rounds::RoundReport report = [&historyWriter, &finished,
                                       &sdl](const rounds::PlayedRound& played) {
     finished.push_back(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
-    if (historyPath) Warn(desktop::AppendToHistory(*historyPath, finished.back()));
+    if (historyWriter) historyWriter->Add(finished.back());
     sdl.RedrawAnalysis();
   };
   std::optional<rounds::ChosenCode> chosen;

@@ -149,7 +149,8 @@ Problem AppendingFile::Append(std::string_view text) {
 
 Problem AppendingFile::Sync() {
   if (fd_ < 0) return Why(path_, EBADF);
-  if (fsync(fd_) != 0) return Why(path_, errno);
+  // A pipe or a socket (EINVAL) holds nothing that a sync could keep.
+  if (fsync(fd_) != 0 && errno != EINVAL) return Why(path_, errno);
   if (!made_) return {};
   const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

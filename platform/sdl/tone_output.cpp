@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <span>
+#include <string>
 
 #include "platform/sdl/quiet_libraries.h"
 #include "platform/shared/square_wave.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr Uint16 kBlockSamples = 240;
 constexpr Uint32 kBlockMilliseconds = Uint32(kBlockSamples * 1000 / kSampleRate);
 constexpr Nanoseconds kBlock = kBlockMilliseconds * kNanosecondsPerMillisecond;
-// 20 ms at the sound server: blocks are refilled as they play, so this is the sound's latency
-// beyond the block, and how long a loaded machine may keep the audio thread from running.
-constexpr const char* kServerBufferMilliseconds = "20";
 // Longer than any latency of a working device.
 constexpr Nanoseconds kFinishLimit = 500 * kNanosecondsPerMillisecond;
 // How long the tones wait for a device after a failed opening: at first, and at most.
@@ -31,13 +29,26 @@ constexpr Cycles kFirstBackOff = kCyclesPerSecond, kLongestBackOff = 30 * kCycle
 // How long the device stays open after its last tone: the tone's last blocks are on their way to
 // the speaker until then, and a tone that follows soon needs no new device.
 constexpr Cycles kLinger = kCyclesPerSecond / 4;
+// SDL asks a sound server to buffer no more than one block, which a busy desktop cannot always
+// refill in time: the sound drops out. The server's own client library takes a longer buffer from
+// the environment at each opening. Blocks are refilled as they play, so the buffer is the sound's
+// latency beyond the block, and how long a loaded machine may keep the audio thread from running.
+constexpr const char* kServerBufferVariable = "PULSE_LATENCY_MSEC";
+
+// The server's buffer that the user set in the environment, or 0.
+int UserBufferMilliseconds() {
+  const char* set = std::getenv(kServerBufferVariable);
+  return set != nullptr ? std::max(std::atoi(set), 0) : 0;
+}
 }  // namespace
 
-ToneOutput::ToneOutput(const CycleClock& clock) : clock_(clock), backOff_(kFirstBackOff) {
-  // SDL asks a sound server to buffer no more than one block, which a busy desktop cannot
-  // always refill in time: the sound drops out. The server's own client library takes a longer
-  // buffer from the environment; the user's setting, if any, stands.
-  setenv("PULSE_LATENCY_MSEC", kServerBufferMilliseconds, 0);
+ToneOutput::ToneOutput(const CycleClock& clock)
+    : clock_(clock), backOff_(kFirstBackOff), userBufferMilliseconds_(UserBufferMilliseconds()) {
+  if (userBufferMilliseconds_ > 0) {
+    bufferMilliseconds_ = userBufferMilliseconds_;
+  } else {
+    setenv(kServerBufferVariable, std::to_string(bufferMilliseconds_).c_str(), 1);
+  }
 }
 
 ToneOutput::~ToneOutput() {
@@ -118,7 +129,14 @@ void ToneOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
                                   std::size_t(bytes) / sizeof(std::int16_t));
   const Cycles now = output.clock_.Now();
   // Noted before rendering, so that whoever finds the schedule empty finds the note too.
-  if (!output.schedule_.Empty()) output.lastSound_ = now;
+  if (output.streamSample_ == 0) output.streamStart_ = now;
+  if (!output.schedule_.Empty()) {
+    output.lastSound_ = now;
+    if (ServerBuffer::RanDry(now - output.streamStart_, output.streamSample_,
+                             output.bufferMilliseconds_, kBlockSamples)) {
+      output.ranDryAt_ = now;
+    }
+  }
   output.schedule_.Render(samples, output.streamSample_, now);
   output.streamSample_ += std::int64_t(samples.size());
 }
@@ -129,12 +147,23 @@ void ToneOutput::Play(const Tone& tone) {
   if (!opening && clock_.Now() < retryAt_) return;
   schedule_.Add(tone);
   if (opening) return;
+  ChooseServerBuffer();
   openerDone_ = false;
   opener_ = SDL_CreateThread(OpenOnThread, "knobel sound", this);
   if (opener_ != nullptr) return;
   // No thread to be had: the program opens the device itself.
   opened_ = Open();
   TakeOpened();
+}
+
+// On the program thread, while no device is open or opening. The variable is there from the
+// construction on, so each choice replaces its value in place: a reader on another thread finds
+// the one value or the other.
+void ToneOutput::ChooseServerBuffer() {
+  if (userBufferMilliseconds_ > 0) return;
+  if (const Cycles at = ranDryAt_.exchange(kNotDry); at != kNotDry) serverBuffer_.RanDryAt(at);
+  bufferMilliseconds_ = serverBuffer_.ForOpening(clock_.Now());
+  setenv(kServerBufferVariable, std::to_string(bufferMilliseconds_).c_str(), 1);
 }
 
 void ToneOutput::StopAt(Cycles at) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/cycle_clock.h"
+#include "platform/sdl/server_buffer.h"
 #include "platform/shared/tone_schedule.h"
 
 struct SDL_Thread;
@@ -20,7 +21,9 @@ namespace platform::sdl {
 // are dropped, and the program keeps its timing, which never depends on the sound. A failed
 // opening (a sound server restarting, a headset being switched) is tried again at the first tone
 // after a silence of 1 s, then 2, 4 … 30 s after each further failure; the first failure is
-// named on stderr, once.
+// named on stderr, once. A sound server that once ran dry while a tone sounded (the stream fell
+// behind the time, on a machine too busy to refill it) gets a longer buffer from the next opening
+// on, until a minute has passed without it running dry; a buffer the user set stands.
 class ToneOutput {
  public:
   // How late a tone may be asked for and still join the one before: the stream is rendered a
@@ -61,6 +64,8 @@ class ToneOutput {
   // Takes the result of an opening once it is there, or waits for it.
   void CollectOpening(bool wait);
   void TakeOpened();
+  // The server's buffer for the opening about to start.
+  void ChooseServerBuffer();
   void Close();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
 
@@ -78,6 +83,14 @@ class ToneOutput {
   std::uint32_t device_ = 0;           // 0: no device open
   std::atomic<Cycles> lastSound_ = 0;  // the clock at the last block that held a tone
   std::int64_t streamSample_ = 0;  // audio thread only, while the device is open: the next sample
+  // The server's buffer, as the user set it or as chosen for each opening; set before the
+  // opening starts, read by the audio thread.
+  const int userBufferMilliseconds_;  // 0: none set
+  int bufferMilliseconds_ = ServerBuffer::kShortMilliseconds;
+  ServerBuffer serverBuffer_;
+  Cycles streamStart_ = 0;  // audio thread only, while the device is open: its first block's clock
+  static constexpr Cycles kNotDry = -1;
+  std::atomic<Cycles> ranDryAt_ = kNotDry;  // the clock when the server last ran dry
 };
 
 }  // namespace platform::sdl

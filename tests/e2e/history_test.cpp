@@ -1,13 +1,21 @@
 // The history of finished rounds made by real rounds of the real program under Xvfb, and
-// --stats over it: as written, and with a torn last line; and --import-history merging a saved
-// history into it.
+// --stats over it: as written, and with a torn last line; --import-history merging a saved
+// history into it; and a history that cannot take its line while the round ends, which holds
+// neither the picture nor the round's line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
@@ -204,6 +212,89 @@ TEST(HistoryShare, NoHistoryIsSaidWithStatus1) {
   EXPECT_EQ(shared.status, 1);
   EXPECT_EQ(shared.output, "");
   EXPECT_EQ(shared.errors, "bunter-knobel: no finished round in the history to share\n");
+}
+
+// What a pipe's reader gets until every writer has closed it, waiting up to `limit` between
+// pieces; opened without waiting for a writer.
+std::string ReadPipe(const fs::path& pipe, int limitMs) {
+  const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open the pipe";
+  std::string text;
+  for (;;) {
+    pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+    if (::poll(&ready, 1, limitMs) <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(buffer, std::size_t(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+// The history made a pipe `pipe` once the window is open (when the history has been read), then
+// a round revealed by F10 and its ending to the menu, which must not wait for the pipe's reader.
+void FinishARoundIntoAPipe(GameSession& game, const fs::path& pipe) {
+  const Placement at = game.OpeningPlacement();
+  fs::create_directories(pipe.parent_path());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F3"));
+  ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "") << "the ending waited for the disk";
+}
+
+// The history is a pipe that nobody reads until the round has ended and the program has been
+// told to end: a disk that takes that long over the round's line. The round's ending is drawn
+// all the same, and the program ends only once its line is written, however it is ended.
+TEST_F(History, PipeNobodyReadsHoldsNeitherThePictureNorTheRoundsLine) {
+  const struct {
+    const char* name;
+    int signal;  // 0: Escape in the menu
+  } endings[] = {{"Escape", 0}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}};
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    TemporaryDirectory state;
+    GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
+    const fs::path pipe = state.Path() / "bunter-knobel" / "history";
+    FinishARoundIntoAPipe(game, pipe);
+    if (HasFatalFailure()) return;
+    if (ending.signal == 0) {
+      ASSERT_TRUE(game.Keys("Escape"));
+    } else {
+      game.Program().Signal(ending.signal);
+    }
+    const std::string line = ReadPipe(pipe, 10'000);
+    const auto round = analysis::ReadHistoryLine(line.substr(0, line.find('\n')));
+    ASSERT_TRUE(round) << "read: \"" << line << "\"";
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_EQ(round->level, analysis::Level::Hard);
+    EXPECT_EQ(round->outcome, analysis::Outcome::Revealed);
+    EXPECT_EQ(game.Program().WaitFor(5s), 0);
+    EXPECT_EQ(game.Output(), "");
+  }
+}
+
+// A disk that never takes the line: SIGTERM ends the game and closes its window while the
+// program waits for the line, and a second SIGTERM ends the program as any other.
+TEST_F(History, ASecondSigtermEndsAProgramWaitingForADiskThatNeverAnswers) {
+  TemporaryDirectory state;
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
+  FinishARoundIntoAPipe(game, state.Path() / "bunter-knobel" / "history");
+  if (HasFatalFailure()) return;
+  game.Program().Signal(SIGTERM);
+  bool closed = false;
+  for (const Clock::time_point end = Clock::now() + 5s; !closed && Clock::now() < end;
+       std::this_thread::sleep_for(50ms)) {
+    closed = !GeometryOf(game.DisplayName(), game.Window());
+  }
+  ASSERT_TRUE(closed) << "the window stayed open";
+  EXPECT_FALSE(game.Program().WaitFor(0s)) << "the program ended without the round's line";
+  game.Program().Signal(SIGTERM);
+  EXPECT_EQ(game.Program().WaitFor(5s), 128 + SIGTERM);
 }
 
 TEST(HistoryStats, NoHistoryGivesZerosAndMakesNoFile) {

@@ -3,6 +3,7 @@
 // writing and renaming.
 #include "platform/files/file_output.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -228,6 +229,26 @@ TEST_F(FileOutput, AnAppendingFileHasEachPieceAtOnceAndKeepsAnExistingFileUnless
     EXPECT_EQ(extending.Close(), std::nullopt);
     EXPECT_EQ(test_support::ReadFile(dir_ / name), std::string(before) + "key F5\n") << name;
   }
+}
+
+// A pipe as the file (a history read by another program as it grows) takes each piece, and a
+// sync, which has nothing on a disk to keep, is no failure.
+TEST_F(FileOutput, AnAppendingPipeTakesItsPiecesAndSyncs) {
+  const fs::path pipe = dir_ / "history";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  auto opened = AppendingFile::Open(pipe, Opening::Extend);
+  ASSERT_TRUE(std::holds_alternative<AppendingFile>(opened));
+  AppendingFile& appending = std::get<AppendingFile>(opened);
+  EXPECT_EQ(appending.Append("a line\n"), std::nullopt);
+  EXPECT_EQ(appending.Sync(), std::nullopt);
+  EXPECT_EQ(appending.Close(), std::nullopt);
+  char buffer[64];
+  const ssize_t got = read(reader, buffer, sizeof buffer);
+  close(reader);
+  EXPECT_EQ(std::string(buffer, std::size_t(std::max<ssize_t>(got, 0))), "a line\n");
+  EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(FileOutput, AnAppendingFileThatCannotBeWrittenSaysWhy) {
