@@ -1,5 +1,7 @@
 # The two commands of the quick start, and a few more for developers.
 JOBS ?= $(shell nproc)
+# The scripts that build, the page's and the 32-bit tests' among them, take their -j from it.
+export JOBS
 # The build, as a preset of CMakePresets.json: native, asan (the address and undefined-behaviour
 # sanitizers), tsan (the thread sanitizer) or fuzz (the fuzz targets). SANITIZE=address,undefined
 # or SANITIZE=thread names its preset too. Each preset has its build tree, which BUILD names.
@@ -20,8 +22,14 @@ ifneq ($(BUILD),$(BUILD_$(PRESET)))
   $(error make: the preset $(PRESET) builds in $(BUILD_$(PRESET)), not in $(BUILD))
 endif
 CONFIGURE = cmake --preset $(PRESET)
+BUILD_ALL = $(CONFIGURE) -DBUILD_TESTING=ON && cmake --build --preset $(PRESET) -j $(JOBS)
 
-.PHONY: run test golden lint package bench build deps clean web serve-web
+# What each target installs, as sets of scripts/install-deps: only the plain build's suite plays
+# the page in the browser, and only the fuzz preset builds with clang.
+BUILD_SETS = $(if $(filter fuzz,$(PRESET)),fuzz,build-tests)
+TEST_SETS = test $(if $(filter native,$(PRESET)),web)
+
+.PHONY: run test golden lint package bench build clean web serve-web
 
 # Only the game is built, so a first start needs neither the test packages nor the suite's
 # build. A build tree that already has the tests keeps them.
@@ -33,13 +41,17 @@ run:
 
 # Every test once; only a failed end-to-end test (a real window on an X server, whose timing
 # on a loaded machine is not the program's) runs once more, and the end names every retry.
-test: build
+test:
+	scripts/install-deps $(TEST_SETS)
+	$(BUILD_ALL)
 	scripts/run-tests $(PRESET) $(BUILD) $(JOBS)
 
 # Rewrites the golden pictures and logs that differ from the current program. Only their owners,
 # the tests labelled golden, run, so no other test reads a file while it is written. The end
 # lists every rewritten file: look at each before committing it.
-golden: build
+golden:
+	scripts/install-deps $(TEST_SETS)
+	$(BUILD_ALL)
 	touch $(BUILD)/golden.stamp
 	KNOBEL_UPDATE_GOLDEN=1 ctest --test-dir $(BUILD) -L golden -j $(JOBS) --output-on-failure; \
 	status=$$?; \
@@ -47,11 +59,13 @@ golden: build
 	find tests/golden tests/scenarios -type f -newer $(BUILD)/golden.stamp | sort | sed 's/^/  /' | grep . || echo '  none'; \
 	exit $$status
 
-# The style of .clang-format and the checks of .clang-tidy over the build's sources; they need
-# only the configured build's compile_commands.json.
-lint: deps
-	$(CONFIGURE) -DBUILD_TESTING=ON
-	scripts/lint $(BUILD) $(JOBS)
+# The style of .clang-format and the checks of .clang-tidy over the preset's sources; they need
+# only a configured tree's compile_commands.json, in a tree of their own (build-lint for the
+# plain preset), so that they can run while the preset builds.
+lint:
+	scripts/install-deps lint
+	$(CONFIGURE) -B $(BUILD)-lint -DBUILD_TESTING=ON
+	scripts/lint $(BUILD)-lint $(JOBS)
 
 # Benchmarks beside two peer games, in a release build of their own (build-bench); one table.
 bench:
@@ -59,12 +73,13 @@ bench:
 
 # The Debian package of the game, built by CPack: $(BUILD)/bunter-knobel_*.deb.
 package: build
+	scripts/install-deps package
 	cmake --build --preset $(PRESET) --target package
 
 # Everything the preset builds, tests included.
-build: deps
-	$(CONFIGURE) -DBUILD_TESTING=ON
-	cmake --build --preset $(PRESET) -j $(JOBS)
+build:
+	scripts/install-deps $(BUILD_SETS)
+	$(BUILD_ALL)
 
 # The game as a static web page in build-web/, built by the web preset: index.html and the
 # files beside it, ready for any static host.
@@ -76,8 +91,5 @@ web:
 serve-web: web
 	scripts/serve-web build-web
 
-deps:
-	scripts/install-deps test web
-
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-lint
