@@ -134,7 +134,7 @@ TEST(HistoryLine, AWhenIsTheMomentItNamesInAnyZone) {
                  {0, 30, 0, "+0530", 19800},
                  {23, 0, 1, "-1100", -39600}};
     for (const auto& t : times) {
-      char when[32];
+      char when[96];  // room for any int in each field, as the compiler counts
       std::snprintf(when, sizeof when, "%04d-%02d-%02dT%02d:%02d:%02d%s", utc.tm_year + 1900,
                     utc.tm_mon + 1, utc.tm_mday, t.hour, t.minute, t.second, t.zone);
       std::tm local = utc;
