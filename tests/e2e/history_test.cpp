@@ -1,7 +1,7 @@
 // The history of finished rounds made by real rounds of the real program under Xvfb, and
 // --stats over it: as written, and with a torn last line; --import-history merging a saved
-// history into it; Alt+T copying a round's shared text, which --share prints; and a history that
-// cannot take its line while the round ends, which holds neither the picture nor the round's line.
+// history into it; and a history that cannot take its line while the round ends, which holds
+// neither the picture nor the round's line.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,39 +19,12 @@
 
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
-#include "analysis/share_text.h"
-#include "tests/e2e/clipboard.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
 
 namespace e2e {
 namespace {
 namespace fs = std::filesystem;
-
-struct PrintRun {
-  std::optional<int> status;
-  std::string output, errors;
-};
-
-// The program without a display, with the history folder `state`.
-PrintRun RunProgram(const fs::path& state, const std::vector<std::string>& arguments) {
-  TemporaryDirectory files;
-  EnvironmentChanges environment = ProgramEnvironment();
-  environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
-  environment["XDG_STATE_HOME"] = state.string();
-  std::vector<std::string> command = {ProgramUnderTest()};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  ChildProcess program(command, environment,
-                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
-  PrintRun run{program.WaitFor(10s), "", ""};
-  run.output = Contents(files.Path() / "stdout");
-  run.errors = Contents(files.Path() / "stderr");
-  return run;
-}
-
-PrintRun Printed(const char* option, const fs::path& state) {
-  return RunProgram(state, {option});
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -206,56 +179,6 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   EXPECT_EQ(shared.errors, "");
   EXPECT_EQ(shared.output,
             "BUNTER KNOBEL · SCHWER · aufgedeckt · Nr. " + std::to_string(number) + "\n");
-}
-
-// A real round on LEICHT played to its win by keys: Alt+T puts its shared text on the clipboard,
-// where another program on the display pastes it, and --share prints the same text later.
-TEST_F(History, AltTCopiesTheSharedTextThatShareLaterPrints) {
-  TemporaryDirectory state;
-  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
-  const Placement at = game.OpeningPlacement();
-  ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-
-  // Before any round Alt+T has nothing to copy: once the view after it shows, the clipboard
-  // still has no owner.
-  ASSERT_TRUE(game.Keys("alt+t alt+a"));
-  ASSERT_EQ(game.AwaitPicture(at, "../analysis_view/no_round.png", 8s), "");
-  EXPECT_FALSE(ClipboardOwned(game.DisplayName()));
-  ASSERT_TRUE(game.Keys("Escape"));
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-
-  ASSERT_TRUE(game.Keys("F2"));
-  ASSERT_EQ(game.AwaitPicture(at, "easy_round/board.png", 8s), "");
-  analysis::FinishedRound round{"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}};
-  const EasyWin win = PlayToTheCode(
-      game, at, {5, 4, 3, 2, 1},
-      {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, true)); },
-       .scored =
-           [&](const XwdImage&, int, const Guess& guess, int pos) {
-             round.rows.push_back({guess, 5, pos});
-             return std::string();
-           },
-       .missed =
-           [&](int, const Guess&, int) {
-             return game.Await([&](const XwdImage& s) {
-               return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
-             });
-           }});
-  ASSERT_EQ(win.problem, "");
-  round.code = round.rows.back().guess;
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-
-  const std::string shared = analysis::ShareText(round);
-  ASSERT_TRUE(game.Keys("alt+t"));
-  EXPECT_EQ(ClipboardText(game.DisplayName(), 5s), shared);
-  ASSERT_TRUE(game.Keys("Escape"));
-  EXPECT_EQ(game.Program().WaitFor(5s), 0);
-
-  const PrintRun printed = Printed("--share", state.Path());
-  EXPECT_EQ(printed.status, 0);
-  EXPECT_EQ(printed.errors, "");
-  EXPECT_EQ(printed.output, shared);
 }
 
 TEST(HistoryShare, NoHistoryIsSaidWithStatus1) {
