@@ -44,6 +44,8 @@ const FinishedRound kHardLoss = ScoredRound(Level::Hard, Outcome::Lost, {5, 5, 4
                                              {5, 5, 4, 2, 2}});
 const FinishedRound kHardReveal =
     ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
+const FinishedRound kHardWin = ScoredRound(Level::Hard, Outcome::Won, {1, 1, 2, 2, 3},
+                                           {{1, 2, 3, 4, 5}, {1, 1, 3, 3, 2}, {1, 1, 2, 2, 3}});
 // A guess may hold any digit the player typed, 7 and 8 among them.
 const FinishedRound kOtherKeys =
     ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{7, 1, 8, 2, 3}});
@@ -105,6 +107,7 @@ TEST(AnalysisView, EachRoundAsItsGoldenCoveringThePictureWhole) {
       {"analysis_view/easy_win", &kEasyWin, {kHardReveal, kEasyWin}},
       {"analysis_view/hard_loss", &kHardLoss, {kEasyWin, kHardReveal, kEasyWin, kHardLoss}},
       {"analysis_view/hard_reveal", &kHardReveal, {kHardReveal}},
+      {"analysis_view/hard_win", &kHardWin, {kHardLoss, kHardWin}},
       {"analysis_view/other_keys", &kOtherKeys, {kOtherKeys}},
   };
   for (const Case& c : cases) {
