@@ -12,7 +12,6 @@ namespace analysis {
 namespace {
 
 constexpr std::string_view kSeparator = " · ";
-constexpr std::string_view kHit = "●", kColourOnly = "○", kMiss = "·";
 
 std::string Score(const FinishedRound& round) {
   const std::string ofRows = "/" + std::to_string(rounds::kRows);
@@ -38,7 +37,7 @@ std::string ShareText(const FinishedRound& round) {
   text += '\n';
   for (const Row& row : round.rows) {
     for (int i = 0; i < rounds::kFields; ++i)
-      text += i < row.pos ? kHit : i < row.farbe ? kColourOnly : kMiss;
+      text += i < row.pos ? kHitMark : i < row.farbe ? kColourOnlyMark : kMissMark;
     text += '\n';
   }
   return text;

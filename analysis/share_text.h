@@ -3,10 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
 
 namespace analysis {
+
+// The marks of a row's fields: "Pos", "Farbe" less "Pos", neither.
+inline constexpr std::string_view kHitMark = "●", kColourOnlyMark = "○", kMissMark = "·";
 
 // "BUNTER KNOBEL · SCHWER · 4/11 · Nr. 123456", then a line per row: "Pos" as ●, "Farbe"
 // less "Pos" as ○, the rest as ·. A loss scores X/11; a revealed round says so instead.

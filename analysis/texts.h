@@ -31,6 +31,8 @@ struct Texts {
   std::string_view hide;
   // The shared text of a round: its first words, a loss's score, the word before its number.
   std::string_view shareTitle, lostScore, codeNumber;
+  // On the desktop's view: before the shared text's first line, and the head of its marks.
+  std::string_view shareKey, marks;
   // A code number that is none: before the text given, then the range of numbers around "bis".
   std::string_view unknownCodeNumber, codeNumberRange, codeNumberTo;
 };
@@ -71,6 +73,8 @@ inline constexpr Texts kTexts{
     .shareTitle = "BUNTER KNOBEL",
     .lostScore = "X",
     .codeNumber = "Nr.",
+    .shareKey = "Teilen (ALT+T kopiert):",
+    .marks = "Teilen",
     .unknownCodeNumber = "Keine Code-Nummer:",
     .codeNumberRange = "Eine Code-Nummer ist eine Zahl von",
     .codeNumberTo = "bis",

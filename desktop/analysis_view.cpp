@@ -7,11 +7,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "analysis/share_text.h"
+#include "analysis/split.h"
 #include "analysis/texts.h"
 #include "desktop/cover_text.h"
 #include "platform/code_page_437.h"
+#include "round/geometry.h"
+#include "services/font.h"
 
 namespace desktop {
 
@@ -37,8 +43,8 @@ constexpr std::array<CellColours, 6> kPegCells = {
 constexpr int kLeft = 0, kRight = kCoverColumns - 1, kTop = 0, kBottom = kCoverRows - 1;
 constexpr int kInside = 2, kWidth = kRight - 1 - kInside;
 
-constexpr int kSummaryRow = 1, kNoteRow = 2, kRoundTableRow = 5, kExplanationRow = 17,
-              kStatisticsRow = 20, kWinsRow = 25;
+constexpr int kSummaryRow = 1, kNoteRow = 2, kShareRow = 4, kRoundTableRow = 5,
+              kExplanationRow = 17, kStatisticsRow = 20, kWinsRow = 25;
 
 void WriteCode(PictureCover& cover, int row, int column, const analysis::Code& code) {
   for (std::size_t i = 0; i < code.size(); ++i) {
@@ -48,10 +54,32 @@ void WriteCode(PictureCover& cover, int row, int column, const analysis::Code& c
   }
 }
 
-// A cell of a table: a text (code page 437), or a code in its colours.
+// The marks of a row as round as the font's letters: the font has none of its own.
+constexpr services::Glyph kDisc = {0,    0,    0,    0,    0, 0x38, 0x7C, 0xFE,
+                                   0xFE, 0xFE, 0x7C, 0x38, 0, 0,    0,    0};
+constexpr services::Glyph kRing = {0,    0,    0,    0,    0, 0x38, 0x6C, 0xC6,
+                                   0xC6, 0xC6, 0x6C, 0x38, 0, 0,    0,    0};
+constexpr services::Glyph kDot = {0, 0, 0, 0, 0, 0, 0, 0, 0x18, 0, 0, 0, 0, 0, 0, 0};
+
+void WriteMarks(PictureCover& cover, int row, int column, std::string_view utf8) {
+  constexpr std::pair<std::string_view, const services::Glyph*> kGlyphs[] = {
+      {analysis::kHitMark, &kDisc},
+      {analysis::kColourOnlyMark, &kRing},
+      {analysis::kMissMark, &kDot}};
+  while (!utf8.empty()) {
+    const auto* mark = std::find_if(std::begin(kGlyphs), std::end(kGlyphs),
+                                    [&](const auto& g) { return utf8.starts_with(g.first); });
+    if (mark == std::end(kGlyphs)) return;
+    WriteGlyph(cover, row, column++, *mark->second, kText);
+    utf8.remove_prefix(mark->first.size());
+  }
+}
+
+// A cell of a table: a text (code page 437), a code in its colours, or a row's marks (UTF-8).
 struct Cell {
   std::string text;
   std::optional<analysis::Code> code;
+  std::string_view marks = {};
 };
 
 Cell TextCell(std::string_view utf8) {
@@ -64,7 +92,7 @@ Cell NumberCell(int number) {
 
 // A table from `row` on: its heads, then a line per row, each column as wide as its widest cell
 // and `gap` apart; the first column's cells are heads too. Cells stand at the right of their
-// column, codes at its left.
+// column, codes and marks at its left.
 void WriteTable(PictureCover& cover, int row, const std::vector<Cell>& heads,
                 const std::vector<std::vector<Cell>>& lines, int gap) {
   std::vector<int> widths;
@@ -72,7 +100,9 @@ void WriteTable(PictureCover& cover, int row, const std::vector<Cell>& heads,
   for (const Cell& head : heads) widths.push_back(int(head.text.size()));
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i)
-      widths[i] = std::max(widths[i], line[i].code ? 5 : int(line[i].text.size()));
+      widths[i] =
+          std::max(widths[i], line[i].code || !line[i].marks.empty() ? rounds::kFields
+                                                                     : int(line[i].text.size()));
   }
   auto writeLine = [&](int at, const std::vector<Cell>& cells, bool heads) {
     int x = kInside;
@@ -81,6 +111,8 @@ void WriteTable(PictureCover& cover, int row, const std::vector<Cell>& heads,
       const CellColours colours = heads || i == 0 ? kHeading : kText;
       if (cell.code)
         WriteCode(cover, at, x, *cell.code);
+      else if (!cell.marks.empty())
+        WriteMarks(cover, at, x, cell.marks);
       else if (i == 0 || heads)
         WriteText(cover, at, x, cell.text, colours);
       else
@@ -139,20 +171,29 @@ void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
   WriteCode(cover, kSummaryRow, kInside + int(Utf8ToCp437(summary).size()), round.code);
   if (round.level == Level::Easy) WriteWrapped(cover, kNoteRow, kTexts.easyColourNote);
 
-  const std::vector<Cell> heads = {
-      TextCell(kTexts.row),         TextCell(kTexts.guess),          TextCell(kTexts.farbe),
-      TextCell(kTexts.pos),         TextCell(kTexts.possibleBefore), TextCell(kTexts.possibleAfter),
-      TextCell(kTexts.wasPossible), TextCell(kTexts.bestGuess),      TextCell(kTexts.bestWorst)};
+  // What Alt+T copies: its first line here, its lines of marks beside the rows they stand for.
+  const std::string shared = analysis::ShareText(round);
+  const std::vector<std::string_view> sharedLines = analysis::Split(shared, '\n');
+  const std::string key = std::string(kTexts.shareKey) + " ";
+  WriteUtf8(cover, kShareRow, kInside, key, kText);
+  WriteUtf8(cover, kShareRow, kInside + int(Utf8ToCp437(key).size()), sharedLines[0], kHeading);
+
+  const std::vector<Cell> heads = {TextCell(kTexts.row),           TextCell(kTexts.guess),
+                                   TextCell(kTexts.farbe),         TextCell(kTexts.pos),
+                                   TextCell(kTexts.marks),         TextCell(kTexts.possibleBefore),
+                                   TextCell(kTexts.possibleAfter), TextCell(kTexts.wasPossible),
+                                   TextCell(kTexts.bestGuess),     TextCell(kTexts.bestWorst)};
   std::vector<std::vector<Cell>> lines;
   const auto analysed = analysis::AnalyseRound(round.level, round.rows);
   for (std::size_t i = 0; i < analysed.size(); ++i) {
     const analysis::RowAnalysis& a = analysed[i];
     lines.push_back({NumberCell(int(i) + 1), Cell{"", a.row.guess}, NumberCell(a.row.farbe),
-                     NumberCell(a.row.pos), NumberCell(a.possibleBefore),
-                     NumberCell(a.possibleAfter), TextCell(a.wasPossible ? kTexts.yes : kTexts.no),
-                     Cell{"", a.best.guess}, NumberCell(a.best.worst)});
+                     NumberCell(a.row.pos), Cell{"", std::nullopt, sharedLines[i + 1]},
+                     NumberCell(a.possibleBefore), NumberCell(a.possibleAfter),
+                     TextCell(a.wasPossible ? kTexts.yes : kTexts.no), Cell{"", a.best.guess},
+                     NumberCell(a.best.worst)});
   }
-  WriteTable(cover, kRoundTableRow, heads, lines, 2);
+  WriteTable(cover, kRoundTableRow, heads, lines, 1);
   WriteUtf8(cover, kExplanationRow, kInside, kTexts.possibleExplained, kText);
   WriteUtf8(cover, kExplanationRow + 1, kInside, kTexts.bestExplained, kText);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/picture_cover.h"
+#include "services/font.h"
 
 namespace desktop {
 
@@ -15,6 +16,10 @@ inline constexpr int kCoverRows = platform::kScreenHeight / 16;
 struct CellColours {
   std::uint8_t ink, paper;
 };
+
+// Draws `glyph` into cell (row, column), counted from 0; a cell beyond the grid is left out.
+void WriteGlyph(platform::PictureCover& cover, int row, int column, const services::Glyph& glyph,
+                CellColours colours);
 
 // Writes the code page 437 bytes `cp437` from cell (row, column) on, both counted from 0; what
 // would fall beyond the grid's right edge is left out.

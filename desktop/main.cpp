@@ -141,6 +141,11 @@ int Run(int argc, char** argv) {
             desktop::DrawAnalysisView(cover, analysis::NewestRound(finished),
                                       analysis::CountRounds(finished));
           },
+      .shareText = [&finished]() -> std::optional<std::string> {
+        const analysis::FinishedRound* last = analysis::NewestRound(finished);
+        if (!last) return std::nullopt;
+        return analysis::ShareText(*last);
+      },
   };
   platform::sdl::SdlPlatform sdl(start);
   // Each finished round goes into the history at once, so that a crash later loses none, and

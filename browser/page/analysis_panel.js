@@ -69,6 +69,41 @@ Knobel.analysis = {
     this.fill();
   },
 
+  // What the last round's share gives: its text, and the page's own address with its code.
+  shared: null,
+  shareNotice: document.getElementById('share-notice'),
+  shareBox: document.getElementById('share-text'),
+
+  // Shares the last round where the device offers it, else copies it to the clipboard, else
+  // shows it marked in a box to copy by hand. A share the player cancels needs no word.
+  async share() {
+    if (!this.shared) return;
+    const {text, url} = this.shared;
+    this.shareNotice.textContent = '';
+    this.shareBox.hidden = true;
+    if (navigator.share) {
+      try {
+        await navigator.share({title: 'BUNTER KNOBEL', text, url});
+        return;
+      } catch (error) {
+        if (error.name === 'AbortError') return;
+      }
+    }
+    const whole = `${text}\n${url}\n`;
+    try {
+      await navigator.clipboard.writeText(whole);
+      this.shareNotice.textContent = 'Kopiert: das Ergebnis und der Link zum selben Code.';
+      return;
+    } catch {
+      // No clipboard, or none for this page: the box below.
+    }
+    this.shareBox.value = whole;
+    this.shareBox.hidden = false;
+    this.shareBox.focus();
+    this.shareBox.select();
+    this.shareNotice.textContent = 'Zum Kopieren markiert:';
+  },
+
   toggle() {
     if (this.dialog.open) this.hide();
     else this.show();
@@ -84,6 +119,8 @@ Knobel.analysis = {
   show() {
     if (!Knobel.running()) return;
     this.notice.textContent = '';
+    this.shareNotice.textContent = '';
+    this.shareBox.hidden = true;
     this.fill();
     Knobel.call('knobel_hold_keys', true);
     this.dialog.showModal();
@@ -93,6 +130,11 @@ Knobel.analysis = {
     const report = JSON.parse(Module.UTF8ToString(Knobel.call('knobel_analysis_json')));
     const texts = report.texts;
     const content = [];
+    this.shared = report.last ? {
+      text: report.last.share.trimEnd(),
+      url: `${location.origin}${location.pathname}?code=${report.last.number}`,
+    } : null;
+    document.getElementById('share').disabled = !this.shared;
     document.getElementById('analysis-title').textContent = texts.title;
     document.getElementById('analysis-close').textContent = texts.hide;
     if (!report.last) {
@@ -118,6 +160,10 @@ Knobel.analysis = {
       content.push(table(texts.winsInRow,
           [texts.level, ...Array.from({length: 11}, (_, i) => String(i + 1))],
           report.statistics.map((s) => [s.level, ...s.winsInRow])));
+      const shared = document.createElement('pre');
+      shared.id = 'shared';
+      shared.textContent = last.share;
+      content.push(shared);
     }
     document.getElementById('analysis-content').replaceChildren(...content);
     document.getElementById('history-save').disabled = this.stored('history') === '';
@@ -192,6 +238,7 @@ Knobel.analysis.dialog.addEventListener('cancel', (event) => {
   Knobel.analysis.hide();
 });
 document.getElementById('analysis-close').addEventListener('click', () => Knobel.analysis.hide());
+document.getElementById('share').addEventListener('click', () => Knobel.analysis.share());
 document.getElementById('history-save').addEventListener('click', () => Knobel.analysis.save());
 const historyFile = document.getElementById('history-file');
 document.getElementById('history-load').addEventListener('click', () => historyFile.click());

@@ -161,6 +161,10 @@ int SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
       ShowAnalysis(!analysis_);
       return 0;
     }
+    if (windowKey == WindowKey::CopyShareText) {
+      CopyShareText();
+      return 0;
+    }
     if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
     if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
     if (windowKey == WindowKey::ToggleSound) ToggleSound();
@@ -188,6 +192,13 @@ void SdlPlatform::ShowAnalysis(bool shown) {
     start_.drawAnalysis(*analysis_);
   }
   window_->Cover(analysis_.get());
+}
+
+void SdlPlatform::CopyShareText() {
+  if (!start_.shareText) return;
+  const std::optional<std::string> text = start_.shareText();
+  if (text && SDL_SetClipboardText(text->c_str()) != 0)
+    std::fprintf(stderr, "bunter-knobel: the clipboard took nothing: %s\n", SDL_GetError());
 }
 
 void SdlPlatform::RedrawAnalysis() {

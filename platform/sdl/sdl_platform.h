@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/picture_cover.h"
 #include "platform/platform.h"
@@ -38,6 +39,9 @@ struct DesktopStart {
   // Alt+A shows the analysis view over the picture, drawn by this into a clear cover each time it
   // is shown and at RedrawAnalysis; without it, Alt+A does nothing.
   std::function<void(PictureCover& cover)> drawAnalysis;
+  // Alt+T puts this text on the clipboard: what a player shares of the last round; nothing while
+  // there is none, and then Alt+T leaves the clipboard as it is.
+  std::function<std::optional<std::string>()> shareText;
 };
 
 class SdlPlatform final : public Platform {
@@ -83,6 +87,7 @@ class SdlPlatform final : public Platform {
   int Handle(const SDL_Event& event);
   int HandleKey(const SDL_KeyboardEvent& event);
   void ShowAnalysis(bool shown);
+  void CopyShareText();
   // Sleeps until the monotonic time `until` (kForever: no limit) or until SDL has an event.
   void Block(Nanoseconds until);
   // The last stretch before `until`, slept to the nanosecond, which still ends at the window's

@@ -12,6 +12,7 @@ WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
   if (keycode == SDLK_f) return WindowKey::ToggleColourView;
   if (keycode == SDLK_m) return WindowKey::ToggleSound;
   if (keycode == SDLK_a) return WindowKey::ToggleAnalysis;
+  if (keycode == SDLK_t) return WindowKey::CopyShareText;
   return WindowKey::None;
 }
 

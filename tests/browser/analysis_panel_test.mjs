@@ -103,9 +103,10 @@ test('the panel shows the last round row by row in tables, and holds the game ke
       'Noch keine Runde beendet.');
   // The focus starts on the way back, so that Enter after opening saves no file.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'analysis-close');
-  // Nothing to save yet; a saved history can be loaded.
-  assert.deepEqual(await page.$$eval('#analysis .history-file', (buttons) =>
-    buttons.map((b) => [b.textContent, b.disabled])), [['Sichern', true], ['Laden', false]]);
+  // Nothing to share or save yet; a saved history can be loaded.
+  assert.deepEqual(await page.$$eval('#analysis .panel-button', (buttons) =>
+    buttons.map((b) => [b.textContent, b.disabled])),
+      [['Teilen', true], ['Sichern', true], ['Laden', false]]);
   assert.equal(await page.$eval('#analysis', (d) =>
     document.getElementById(d.getAttribute('aria-labelledby')).textContent), 'AUSWERTUNG');
   await page.keyboard.press('Escape');

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/code_number.h"
 #include "desktop/cover_text.h"
 #include "platform/code_page_437.h"
 #include "round/score.h"
@@ -43,6 +44,8 @@ const FinishedRound kHardLoss = ScoredRound(Level::Hard, Outcome::Lost, {5, 5, 4
                                              {5, 5, 4, 2, 2}});
 const FinishedRound kHardReveal =
     ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
+const FinishedRound kHardWin = ScoredRound(Level::Hard, Outcome::Won, {1, 1, 2, 2, 3},
+                                           {{1, 2, 3, 4, 5}, {1, 1, 3, 3, 2}, {1, 1, 2, 2, 3}});
 // A guess may hold any digit the player typed, 7 and 8 among them.
 const FinishedRound kOtherKeys =
     ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{7, 1, 8, 2, 3}});
@@ -78,6 +81,20 @@ std::string CellsProblem(const platform::Display& display, int row, int column,
 
 constexpr CellColours kText{15, 8}, kHeading{14, 8};
 
+// The marks of the five cells from (row, column), told apart by two pixels of the cell's middle
+// line: a disc ('*') covers both its edge and its centre, a ring ('o') its edge alone, a dot ('.')
+// its centre alone; '?' for anything else.
+std::string MarksAt(const platform::Display& display, int row, int column) {
+  std::string marks;
+  for (int i = 0; i < 5; ++i) {
+    const int x = (column + i) * 8, y = row * 16 + 8;
+    const bool edge = display.Pixel(x, y) == kText.ink,
+               centre = display.Pixel(x + 3, y) == kText.ink;
+    marks += edge && centre ? '*' : edge ? 'o' : centre ? '.' : '?';
+  }
+  return marks;
+}
+
 struct Case {
   const char* golden;
   const FinishedRound* last;
@@ -90,6 +107,7 @@ TEST(AnalysisView, EachRoundAsItsGoldenCoveringThePictureWhole) {
       {"analysis_view/easy_win", &kEasyWin, {kHardReveal, kEasyWin}},
       {"analysis_view/hard_loss", &kHardLoss, {kEasyWin, kHardReveal, kEasyWin, kHardLoss}},
       {"analysis_view/hard_reveal", &kHardReveal, {kHardReveal}},
+      {"analysis_view/hard_win", &kHardWin, {kHardLoss, kHardWin}},
       {"analysis_view/other_keys", &kOtherKeys, {kOtherKeys}},
   };
   for (const Case& c : cases) {
@@ -117,15 +135,28 @@ TEST(AnalysisView, TheRowsCellsAreTheRoundsFacts) {
   // The note on LEICHT, broken at a blank into two lines.
   EXPECT_EQ(CellsProblem(*picture, 2, 2, "Auf LEICHT sagt \"Farbe\" nichts", kText), "");
   EXPECT_EQ(CellsProblem(*picture, 3, 2, "vor.", kText), "");
+  // What Alt+T copies: its first line, with the round's number but not its code.
+  EXPECT_EQ(CellsProblem(*picture, 4, 2, "Teilen (ALT+T kopiert): ", kText), "");
+  EXPECT_EQ(CellsProblem(*picture, 4, 26,
+                         "BUNTER KNOBEL \xFA LEICHT \xFA 4/11 \xFA Nr. " +
+                             std::to_string(analysis::CodeNumber(Level::Easy, kEasyWin.code)),
+                         kHeading),
+            "");
   // Row 1 of the table: 12345 scores Farbe 5 and Pos 0 against 31524, which leaves 44 of the
   // 120 orders, the derangements of the guess.
-  EXPECT_EQ(CellsProblem(*picture, 5, 2, "Reihe  Versuch  Farbe  Pos  vorher  nachher", kHeading),
+  EXPECT_EQ(CellsProblem(*picture, 5, 2, "Reihe Versuch Farbe Pos Teilen vorher nachher", kHeading),
             "");
   EXPECT_EQ(CellsProblem(*picture, 6, 2, "1", kHeading), "");
-  EXPECT_EQ(CellsProblem(*picture, 6, 18, "    5    0     120       44", kText), "");
-  // The last row: the code itself, one of the 2 codes left, and only it after it.
+  EXPECT_EQ(CellsProblem(*picture, 6, 16, "    5   0", kText), "");
+  EXPECT_EQ(MarksAt(*picture, 6, 26), "ooooo");
+  EXPECT_EQ(CellsProblem(*picture, 6, 31, "     120      44", kText), "");
+  // Row 3 has three in place; the last row is the code itself, one of the 2 codes left, and only
+  // it after it.
+  EXPECT_EQ(MarksAt(*picture, 8, 26), "***oo");
   EXPECT_EQ(CellsProblem(*picture, 9, 2, "4", kHeading), "");
-  EXPECT_EQ(CellsProblem(*picture, 9, 18, "    5    5       2        1", kText), "");
+  EXPECT_EQ(CellsProblem(*picture, 9, 16, "    5   5", kText), "");
+  EXPECT_EQ(MarksAt(*picture, 9, 26), "*****");
+  EXPECT_EQ(CellsProblem(*picture, 9, 31, "       2       1", kText), "");
   EXPECT_EQ(CellsProblem(*picture, 10, 2, "     ", kText), "");
   // The statistics of that one round: on LEICHT, finished, won, none lost or revealed, in row 4.
   EXPECT_EQ(CellsProblem(*picture, 22, 2, "LEICHT", kHeading), "");
@@ -134,12 +165,26 @@ TEST(AnalysisView, TheRowsCellsAreTheRoundsFacts) {
   EXPECT_EQ(CellsProblem(*picture, 27, 9, "0 0 0 1 0 0 0 0 0  0  0", kText), "");
 }
 
+// A loss's eleven rows, each beside its marks: as many discs as Pos, rings for the rest of Farbe.
+TEST(AnalysisView, EachRowsMarksStandBesideIt) {
+  const auto picture = ViewPicture(&kHardLoss, {kHardLoss});
+  EXPECT_EQ(
+      CellsProblem(*picture, 4, 26, "BUNTER KNOBEL \xFA SCHWER \xFA X/11 \xFA Nr. ", kHeading), "");
+  for (std::size_t i = 0; i < kHardLoss.rows.size(); ++i) {
+    const analysis::Row& row = kHardLoss.rows[i];
+    const std::string expected = std::string(std::size_t(row.pos), '*') +
+                                 std::string(std::size_t(row.farbe - row.pos), 'o') +
+                                 std::string(std::size_t(5 - row.farbe), '.');
+    EXPECT_EQ(MarksAt(*picture, 6 + int(i), 26), expected) << "row " << i + 1;
+  }
+}
+
 TEST(AnalysisView, KeysThatAreNoColourStandInTheNeutralCell) {
   const auto picture = ViewPicture(&kOtherKeys, {kOtherKeys});
   // Row 1's guess 71823: 7 and 8 white on grey as the text is, the colours in theirs.
   const CellColours guess[] = {kText, {15, 1}, kText, {1, 2}, {8, 14}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(CellsProblem(*picture, 6, 9 + i, std::string(1, "71823"[i]), guess[i]), "") << i;
+    EXPECT_EQ(CellsProblem(*picture, 6, 8 + i, std::string(1, "71823"[i]), guess[i]), "") << i;
   }
 }
 

@@ -178,6 +178,25 @@ std::string Contents(const std::filesystem::path& file, std::source_location cal
   return test_support::ReadFile(file, caller);
 }
 
+PrintRun RunProgram(const std::filesystem::path& state, const std::vector<std::string>& arguments) {
+  TemporaryDirectory files;
+  EnvironmentChanges environment = ProgramEnvironment();
+  environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
+  environment["XDG_STATE_HOME"] = state.string();
+  std::vector<std::string> command = {ProgramUnderTest()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildProcess program(command, environment,
+                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
+  PrintRun run{program.WaitFor(10s), "", ""};
+  run.output = Contents(files.Path() / "stdout");
+  run.errors = Contents(files.Path() / "stderr");
+  return run;
+}
+
+PrintRun Printed(const char* option, const std::filesystem::path& state) {
+  return RunProgram(state, {option});
+}
+
 std::optional<XwdImage> XwdImage::Read(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   XwdImage image;

@@ -106,6 +106,14 @@ class XServer {
 std::string Contents(const std::filesystem::path& file,
                      std::source_location caller = std::source_location::current());
 
+// What the program printed, run without a display and with the history folder `state`.
+struct PrintRun {
+  std::optional<int> status;  // nothing: it did not end within 10 seconds
+  std::string output, errors;
+};
+PrintRun RunProgram(const std::filesystem::path& state, const std::vector<std::string>& arguments);
+PrintRun Printed(const char* option, const std::filesystem::path& state);
+
 using platform::Rgb;
 
 // An XWD image of 32-bit pixels: what Xvfb keeps in its framebuffer file.

@@ -26,31 +26,6 @@ namespace e2e {
 namespace {
 namespace fs = std::filesystem;
 
-struct PrintRun {
-  std::optional<int> status;
-  std::string output, errors;
-};
-
-// The program without a display, with the history folder `state`.
-PrintRun RunProgram(const fs::path& state, const std::vector<std::string>& arguments) {
-  TemporaryDirectory files;
-  EnvironmentChanges environment = ProgramEnvironment();
-  environment["DISPLAY"] = environment["WAYLAND_DISPLAY"] = std::nullopt;
-  environment["XDG_STATE_HOME"] = state.string();
-  std::vector<std::string> command = {ProgramUnderTest()};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  ChildProcess program(command, environment,
-                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
-  PrintRun run{program.WaitFor(10s), "", ""};
-  run.output = Contents(files.Path() / "stdout");
-  run.errors = Contents(files.Path() / "stderr");
-  return run;
-}
-
-PrintRun Printed(const char* option, const fs::path& state) {
-  return RunProgram(state, {option});
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

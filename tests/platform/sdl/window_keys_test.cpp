@@ -54,11 +54,18 @@ const Case kCases[] = {
      WindowKey::None},
     {"M", SDL_SCANCODE_M, SDLK_m, KMOD_NONE, WindowKey::None},
     {"Ctrl+M", SDL_SCANCODE_M, SDLK_m, KMOD_LCTRL, WindowKey::None},
+    {"Alt+T", SDL_SCANCODE_T, SDLK_t, KMOD_LALT, WindowKey::CopyShareText},
+    {"right Alt+T where the layout puts T elsewhere", SDL_SCANCODE_Y, SDLK_t, KMOD_RALT,
+     WindowKey::CopyShareText},
+    {"Alt at the place of T where the layout names it Z", SDL_SCANCODE_T, SDLK_z, KMOD_LALT,
+     WindowKey::None},
+    {"T", SDL_SCANCODE_T, SDLK_t, KMOD_NONE, WindowKey::None},
+    {"Ctrl+T", SDL_SCANCODE_T, SDLK_t, KMOD_LCTRL, WindowKey::None},
     {"Alt+F10, the trap's key", SDL_SCANCODE_F10, SDLK_F10, KMOD_LALT, WindowKey::None},
     {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, WindowKey::None},
 };
 
-TEST(WindowKeys, TakesAltEnterAltFAltMAndAltAAndLeavesEveryOtherKey) {
+TEST(WindowKeys, TakesItsAltKeysAndLeavesEveryOtherKey) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WindowKeyOf(c.scancode, c.keycode, c.mod), c.expected);
