@@ -97,7 +97,7 @@ TEST(History, GarbledLinesAndSumsCountForNothing) {
 // The n-th round, ended n minutes after the first.
 FinishedRound NthRoundInTime(int n) {
   FinishedRound round = NthRound(n);
-  char when[32];
+  char when[96];  // room for any int in each field, as the compiler counts
   std::snprintf(when, sizeof when, "2026-12-%02dT%02d:%02d:00+0100", 1 + n / 1440, n / 60 % 24,
                 n % 60);
   round.when = when;
