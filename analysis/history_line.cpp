@@ -9,6 +9,8 @@
 #include <ctime>
 #include <vector>
 
+#include "analysis/calendar.h"
+#include "analysis/code_number.h"
 #include "analysis/split.h"
 
 namespace analysis {
@@ -96,12 +98,14 @@ std::string HistoryLine(const FinishedRound& round) {
     if (&row != &round.rows.front()) line += ' ';
     line += CodeText(row.guess) + ':' + std::to_string(row.farbe) + ':' + std::to_string(row.pos);
   }
+  if (round.number) line += '\t' + std::to_string(*round.number);
+  if (round.number && round.daily) line += '\t' + DateText(*round.daily);
   return line;
 }
 
 std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
   const std::vector<std::string_view> fields = Split(line, '\t');
-  if (fields.size() != 6 || !IsWhen(fields[0])) return {};
+  if (fields.size() < 6 || fields.size() > 8 || !IsWhen(fields[0])) return {};
   const auto level = IndexOf(kLevelWords, fields[1]);
   const auto outcome = IndexOf(kOutcomeWords, fields[2]);
   const auto rowCount = ReadCount(fields[3], rounds::kRows);
@@ -123,6 +127,14 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
     return {};
   }
   if (int(round.rows.size()) != *rowCount || !Consistent(round)) return {};
+  if (fields.size() >= 7) {
+    round.number = ReadCodeNumber(fields[6]);
+    if (!round.number || CodeOfNumber(round.level, *round.number) != round.code) return {};
+  }
+  if (fields.size() == 8) {
+    round.daily = ReadDate(fields[7]);
+    if (!round.daily || DailyCodeNumber(*round.daily) != *round.number) return {};
+  }
   return round;
 }
 
@@ -133,14 +145,8 @@ std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when) {
     for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (when[i] - '0');
     return value;
   };
-  // The days since 1970 of a date in the proleptic Gregorian calendar, counted from a year that
-  // begins in March, so that February's length comes last.
-  const std::int64_t month = number(5, 2), day = number(8, 2);
-  const std::int64_t year = number(0, 4) - (month <= 2 ? 1 : 0);
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400, yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t days =
-      era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+  const std::int64_t days = DaysSince1970(
+      {.year = int(number(0, 4)), .month = int(number(5, 2)), .day = int(number(8, 2))});
   const std::int64_t offset =
       (when[19] == '-' ? -1 : 1) * (number(20, 2) * 3600 + number(22, 2) * 60);
   return days * 86400 + number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2) - offset;

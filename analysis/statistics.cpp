@@ -1,7 +1,9 @@
 // The statistics of finished rounds, one set per level.
 #include "analysis/statistics.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <set>
 
 #include "analysis/texts.h"
 
@@ -68,6 +70,23 @@ std::string StatisticsTable(const Statistics& statistics) {
     table += '\n';
   }
   return table;
+}
+
+int DaysInARow(std::span<const FinishedRound> rounds, const Date& today) {
+  std::set<std::int64_t> played;
+  for (const FinishedRound& round : rounds)
+    if (round.daily) played.insert(DaysSince1970(*round.daily));
+  std::int64_t day = DaysSince1970(today);
+  // A day not yet played today leaves yesterday's row standing.
+  if (!played.contains(day)) --day;
+  int count = 0;
+  while (played.contains(day - count)) ++count;
+  return count;
+}
+
+std::string DaysInARowLine(int days) {
+  return std::string(kTexts.daysInARow) + " (" + std::string(kTexts.dailyCode) + ")\t" +
+         std::to_string(days) + '\n';
 }
 
 Statistics Sum(const Statistics& a, const Statistics& b) {

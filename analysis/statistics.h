@@ -32,6 +32,13 @@ Statistics CountRounds(std::span<const FinishedRound> rounds);
 // in each row 1…11. Cells apart by tabs.
 std::string StatisticsTable(const Statistics& statistics);
 
+// The days played in a row: consecutive dates of the player's own calendar, each with a finished
+// round of its code of the day, the last of them `today` or the day before; 0 for none.
+int DaysInARow(std::span<const FinishedRound> rounds, const Date& today);
+
+// --stats' line for them, after the table: "Tage in Folge (Code des Tages)\t3".
+std::string DaysInARowLine(int days);
+
 // The statistics of two sets of rounds together.
 Statistics Sum(const Statistics& a, const Statistics& b);
 

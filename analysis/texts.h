@@ -33,6 +33,8 @@ struct Texts {
   std::string_view shareTitle, lostScore, codeNumber;
   // A code number that is none: before the text given, then the range of numbers around "bis".
   std::string_view unknownCodeNumber, codeNumberRange, codeNumberTo;
+  // The code of the day, and the days it was played in a row.
+  std::string_view dailyCode, daysInARow;
 };
 
 inline constexpr Texts kTexts{
@@ -74,6 +76,8 @@ inline constexpr Texts kTexts{
     .unknownCodeNumber = "Keine Code-Nummer:",
     .codeNumberRange = "Eine Code-Nummer ist eine Zahl von",
     .codeNumberTo = "bis",
+    .dailyCode = "Code des Tages",
+    .daysInARow = "Tage in Folge",
 };
 
 // An average as it is written here: one decimal, after a comma ("4,5").
