@@ -72,15 +72,22 @@ std::string StatisticsTable(const Statistics& statistics) {
   return table;
 }
 
-int DaysInARow(std::span<const FinishedRound> rounds, const Date& today) {
-  std::set<std::int64_t> played;
+std::vector<Date> DailyDates(std::span<const FinishedRound> rounds) {
+  std::vector<Date> dates;
   for (const FinishedRound& round : rounds)
-    if (round.daily) played.insert(DaysSince1970(*round.daily));
+    if (round.daily) dates.push_back(*round.daily);
+  return dates;
+}
+
+std::optional<int> DaysInARow(std::span<const Date> played, const Date& today) {
+  if (played.empty()) return {};
+  std::set<std::int64_t> days;
+  for (const Date& date : played) days.insert(DaysSince1970(date));
   std::int64_t day = DaysSince1970(today);
-  // A day not yet played today leaves yesterday's row standing.
-  if (!played.contains(day)) --day;
+  // Today not played yet leaves yesterday's row standing.
+  if (!days.contains(day)) --day;
   int count = 0;
-  while (played.contains(day - count)) ++count;
+  while (days.contains(day - count)) ++count;
   return count;
 }
 

@@ -1,5 +1,4 @@
 // BUNTER KNOBEL on the desktop: the command line, the remembered settings, then the game.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -82,13 +81,11 @@ int Run(int argc, char** argv) {
   std::vector<analysis::FinishedRound>& finished = history.rounds;
   if (options.stats) {
     std::fputs(analysis::StatisticsTable(analysis::CountRounds(finished)).c_str(), stdout);
-    // Only for a player who has played a code of the day, so that a row ended shows as 0.
-    const bool daily =
-        std::any_of(finished.begin(), finished.end(),
-                    [](const analysis::FinishedRound& round) { return round.daily; });
+    // Only for a player who has played a code of the day.
     const auto today = analysis::LocalDate(std::time(nullptr));
-    if (daily && today)
-      std::fputs(analysis::DaysInARowLine(analysis::DaysInARow(finished, *today)).c_str(), stdout);
+    const auto days =
+        today ? analysis::DaysInARow(analysis::DailyDates(finished), *today) : std::nullopt;
+    if (days) std::fputs(analysis::DaysInARowLine(*days).c_str(), stdout);
     return 0;
   }
   if (options.share) {

@@ -118,6 +118,9 @@ Knobel.analysis = {
       content.push(table(texts.winsInRow,
           [texts.level, ...Array.from({length: 11}, (_, i) => String(i + 1))],
           report.statistics.map((s) => [s.level, ...s.winsInRow])));
+      if (report.daysInARow !== null) {
+        content.push(paragraph(`${texts.dailyCode}: ${report.daysInARow} ${texts.daysInARow}`));
+      }
     }
     document.getElementById('analysis-content').replaceChildren(...content);
     document.getElementById('history-save').disabled = this.stored('history') === '';

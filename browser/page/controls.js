@@ -1,5 +1,5 @@
-// The page's own buttons: fullscreen, the colour view, the sound, a restart after the program's
-// end; and the digit keys' colours.
+// The page's own buttons: fullscreen, the colour view, the sound, the code of the day, a restart
+// after the program's end; and the digit keys' colours.
 'use strict';
 
 Knobel.controls = {
@@ -55,4 +55,11 @@ document.getElementById('colours').addEventListener('click',
     () => Knobel.input.key('KeyF', 'f', 4));
 document.getElementById('sound').addEventListener('click', () => Knobel.sound.toggleMuted());
 document.getElementById('restart').addEventListener('click', () => location.reload());
+// The program starts afresh on the address with ?daily, which makes its first round's code.
+document.getElementById('daily').addEventListener('click', () => {
+  const address = new URL(location.href);
+  address.searchParams.delete('code');
+  address.searchParams.set('daily', '');
+  location.assign(address);
+});
 Knobel.controls.showMuted(Knobel.sound.muted);
