@@ -93,19 +93,27 @@ std::string HistoryLine(const FinishedRound& round) {
   line += kLevelWords[std::size_t(round.level)];
   line += '\t';
   line += kOutcomeWords[std::size_t(round.outcome)];
+  if (round.daily) {
+    line += '\t' + DateText(*round.daily);
+  } else if (round.number) {
+    line += '\t' + std::to_string(*round.number);
+  }
   line += '\t' + std::to_string(round.rows.size()) + '\t' + CodeText(round.code) + '\t';
   for (const Row& row : round.rows) {
     if (&row != &round.rows.front()) line += ' ';
     line += CodeText(row.guess) + ':' + std::to_string(row.farbe) + ':' + std::to_string(row.pos);
   }
-  if (round.number) line += '\t' + std::to_string(*round.number);
-  if (round.number && round.daily) line += '\t' + DateText(*round.daily);
   return line;
 }
 
 std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
-  const std::vector<std::string_view> fields = Split(line, '\t');
-  if (fields.size() < 6 || fields.size() > 8 || !IsWhen(fields[0])) return {};
+  std::vector<std::string_view> fields = Split(line, '\t');
+  std::optional<std::string_view> origin;
+  if (fields.size() == 7) {
+    origin = fields[3];
+    fields.erase(fields.begin() + 3);
+  }
+  if (fields.size() != 6 || !IsWhen(fields[0])) return {};
   const auto level = IndexOf(kLevelWords, fields[1]);
   const auto outcome = IndexOf(kOutcomeWords, fields[2]);
   const auto rowCount = ReadCount(fields[3], rounds::kRows);
@@ -127,13 +135,10 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
     return {};
   }
   if (int(round.rows.size()) != *rowCount || !Consistent(round)) return {};
-  if (fields.size() >= 7) {
-    round.number = ReadCodeNumber(fields[6]);
+  if (origin) {
+    round.daily = ReadDate(*origin);
+    round.number = round.daily ? DailyCodeNumber(*round.daily) : ReadCodeNumber(*origin);
     if (!round.number || CodeOfNumber(round.level, *round.number) != round.code) return {};
-  }
-  if (fields.size() == 8) {
-    round.daily = ReadDate(fields[7]);
-    if (!round.daily || DailyCodeNumber(*round.daily) != *round.number) return {};
   }
   return round;
 }
