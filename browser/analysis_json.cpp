@@ -114,8 +114,8 @@ std::string Round(const analysis::FinishedRound& round) {
       .Text("code", analysis::CodeText(round.code))
       .Add("easy", round.level == analysis::Level::Easy ? "true" : "false")
       .Add("rows", Array(rows))
-      .Add("number", analysis::NumberOf(round))
       .Add("daily", round.daily ? Quoted(analysis::DateText(*round.daily)) : "null")
+      .Add("number", analysis::NumberOf(round))
       .Text("share", analysis::ShareText(round))
       .Json();
 }

@@ -11,8 +11,8 @@
 namespace browser {
 
 // {"texts": {name: text, ...}, "last": null or {"level", "outcome", "code", "easy", "rows":
-// [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...], "number"
-// (its code number), "daily" (the date of its code of the day, or null), "share" (the text to
+// [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...], "daily"
+// (the date of its code of the day, or null), "number" (its code number), "share" (the text to
 // share)},
 // "statistics": [{"level", "finished", "won", "lost", "revealed", "average" (text or null),
 // "fewest" (null without a win), "winsInRow": [11 counts]}, LEICHT then SCHWER],
