@@ -33,8 +33,8 @@ struct Texts {
   std::string_view shareTitle, lostScore, codeNumber;
   // A code number that is none: before the text given, then the range of numbers around "bis".
   std::string_view unknownCodeNumber, codeNumberRange, codeNumberTo;
-  // The code of the day, and the days it was played in a row.
-  std::string_view dailyCode, daysInARow;
+  // The code of the day, what the page's button for it does, and the days it was played in a row.
+  std::string_view dailyCode, dailyNext, daysInARow;
 };
 
 inline constexpr Texts kTexts{
@@ -77,6 +77,7 @@ inline constexpr Texts kTexts{
     .codeNumberRange = "Eine Code-Nummer ist eine Zahl von",
     .codeNumberTo = "bis",
     .dailyCode = "Code des Tages",
+    .dailyNext = "Die nächste Runde (F2 oder F3) spielt ihn.",
     .daysInARow = "Tage in Folge",
 };
 

@@ -16,6 +16,7 @@
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
 #include "platform/web/web_platform.h"
+#include "round/secret_code.h"
 #include "shell/program.h"
 
 // What the page gives the program beside the platform's imports; history_bridge.js implements
@@ -63,6 +64,13 @@ std::unique_ptr<char, decltype(&std::free)> Parameter(const char* name) {
   return {knobel_page_parameter(name), &std::free};
 }
 
+// The first round's code, or the next one's, made from `number`.
+void ChooseNumber(int number, std::optional<analysis::Date> daily) {
+  chosenNumber = number;
+  chosenDaily = daily;
+  rounds::ChooseNextCode(analysis::ChosenCodeOfNumber(number));
+}
+
 // The page's ?daily and ?code=N, as the desktop's --daily and --code N: the number of the first
 // round's code. A number that is none is told on the page, and the round draws its code as ever.
 std::optional<int> NumberOfAddress() {
@@ -104,6 +112,18 @@ EMSCRIPTEN_KEEPALIVE void knobel_pointer(int kind, int x, int y) {
 // While the analysis panel is open, the game's keys are dropped.
 EMSCRIPTEN_KEEPALIVE void knobel_hold_keys(bool held) {
   if (thePlatform) thePlatform->HoldKeys(held);
+}
+
+// The page's "Code des Tages": the next code made is the code of the day of the browser's local
+// date, as ?daily makes the first; the page tells which.
+EMSCRIPTEN_KEEPALIVE void knobel_choose_daily() {
+  const auto today = analysis::LocalDate(std::time(nullptr));
+  if (!today) return;
+  ChooseNumber(analysis::DailyCodeNumber(*today), today);
+  const std::string notice = std::string(analysis::kTexts.dailyCode) + " " +
+                             analysis::DateText(*today) + ": " +
+                             std::string(analysis::kTexts.dailyNext);
+  knobel_page_notice(notice.c_str());
 }
 
 // What the analysis panel shows, as JSON; valid until the next call.

@@ -55,11 +55,8 @@ document.getElementById('colours').addEventListener('click',
     () => Knobel.input.key('KeyF', 'f', 4));
 document.getElementById('sound').addEventListener('click', () => Knobel.sound.toggleMuted());
 document.getElementById('restart').addEventListener('click', () => location.reload());
-// The program starts afresh on the address with ?daily, which makes its first round's code.
+// The next round plays the code of the day; the program tells which on the page.
 document.getElementById('daily').addEventListener('click', () => {
-  const address = new URL(location.href);
-  address.searchParams.delete('code');
-  address.searchParams.set('daily', '');
-  location.assign(address);
+  if (Knobel.running()) Knobel.call('knobel_choose_daily');
 });
 Knobel.controls.showMuted(Knobel.sound.muted);

@@ -3,42 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/statistics.h"
+#include "tests/support/time_zone.h"
 
 namespace {
 
 using analysis::Date;
 using analysis::Level;
-
-// The C library's zone set for a test, and the one before it set back after it.
-class Zone {
- public:
-  explicit Zone(const char* tz) {
-    if (const char* before = std::getenv("TZ")) before_ = before;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~Zone() {
-    if (before_) {
-      ::setenv("TZ", before_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> before_;
-};
 
 // The first moment of `date` in the zone set, by the C library's own reckoning.
 std::time_t LocalMidnight(const Date& date) {
@@ -103,7 +81,7 @@ TEST(DailyCode, IsTheSameForOneDateInEveryZone) {
   const rounds::ChosenCode codes = analysis::ChosenCodeOfNumber(analysis::DailyCodeNumber(date));
   std::set<std::time_t> midnights;
   for (const char* tz : {"<-10>10", "UTC0", "<+14>-14"}) {
-    const Zone zone(tz);
+    const test_support::TimeZone zone(tz);
     SCOPED_TRACE(tz);
     const std::time_t first = LocalMidnight(date), last = LocalMidnight({2026, 12, 31}) - 1;
     ASSERT_EQ(last - first, 86400 - 1);
@@ -124,7 +102,7 @@ TEST(DailyCode, IsTheSameForOneDateInEveryZone) {
 // A day of 23 hours and one of 25 in a zone with summer time: every quarter hour of it has the
 // date's codes, and the day before and after have others.
 TEST(DailyCode, HoldsForTheWholeDayAcrossAChangeOfSummerTime) {
-  const Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const test_support::TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
   const struct {
     Date date, next;
     int hours;

@@ -1,5 +1,5 @@
-// The page's "Code des Tages": the button starts the page afresh on ?daily, whose first round
-// plays the code of the browser's local date. At UTC−10, UTC and UTC+14 one date gives one code
+// The page's "Code des Tages": the button, and ?daily in the address, make the next round's code
+// the code of the browser's local date. At UTC−10, UTC and UTC+14 one date gives one code
 // and the next date another; the desktop program takes each round's line as its own code of the
 // day for that date; the panel counts the days in a row.
 import assert from 'node:assert/strict';
@@ -9,35 +9,26 @@ import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {open} from './session.mjs';
+import {awaitBoard, open} from './session.mjs';
 
-const kPalettePeg = [35 + 16, 410 + 16];  // the board's blue peg, where the menu has none
-
-async function awaitBoard(page) {
-  const until = Date.now() + 8000;
-  for (;;) {
-    const colour = await page.evaluate(([x, y]) => Array.from(
-        Knobel.picture.context.getImageData(x, y, 1, 1).data.slice(0, 3)), kPalettePeg);
-    if (JSON.stringify(colour) === '[0,0,170]') return;
-    if (Date.now() > until) assert.fail(`no board: the palette's peg is ${colour}`);
-    await new Promise((wait) => setTimeout(wait, 50));
-  }
-}
-
-// A page in time zone `zone` whose clock reads `moment` (ms since 1970 UTC) as it starts; its
-// "Code des Tages" pressed, and the first round on SCHWER revealed at once. The panel's report
+// A page in time zone `zone` whose clock reads `moment` (ms since 1970 UTC) as it starts, its
+// first round on SCHWER the code of the day by `way`: the address's ?daily, or the "Code des
+// Tages" button, which tells its date; the round revealed at once. The panel's report and text,
 // and the page's history line of the round.
-async function dailyRound(zone, moment) {
+async function dailyRound(zone, moment, date, way) {
   const setUp = `{
     const start = performance.now();
     Date.now = () => ${moment} + (performance.now() - start);
   }`;
   const page = await open('no-audio', undefined, setUp);
   await page.emulateTimezone(zone);
+  await page.goto(page.url() + (way === 'address' ? '&daily' : ''));
   await page.waitForFunction(() => Knobel.running());
-  await Promise.all([page.waitForNavigation(), page.click('#daily')]);
-  assert.ok(new URL(page.url()).searchParams.has('daily'), page.url());
-  await page.waitForFunction(() => Knobel.running());
+  if (way === 'button') {
+    await page.click('#daily');
+    assert.equal(await page.$eval('#page-notice', (p) => (p.hidden ? null : p.textContent)),
+        `Code des Tages ${date}: Die nächste Runde (F2 oder F3) spielt ihn.`);
+  }
   await page.keyboard.press('F3');
   await awaitBoard(page);
   await page.keyboard.press('F10');
@@ -56,14 +47,14 @@ async function dailyRound(zone, moment) {
 test('one date gives one code in every zone, the desktop\'s, and the next date another', async () => {
   // Local noon of 2026-12-30 in each zone, and the next day's afternoon in the last.
   const rounds = [
-    ['Pacific/Honolulu', Date.UTC(2026, 11, 30, 22), '2026-12-30'],
-    ['UTC', Date.UTC(2026, 11, 30, 12), '2026-12-30'],
-    ['Pacific/Kiritimati', Date.UTC(2026, 11, 29, 22), '2026-12-30'],
-    ['Pacific/Kiritimati', Date.UTC(2026, 11, 31, 0), '2026-12-31'],
+    ['Pacific/Honolulu', Date.UTC(2026, 11, 30, 22), '2026-12-30', 'button'],
+    ['UTC', Date.UTC(2026, 11, 30, 12), '2026-12-30', 'address'],
+    ['Pacific/Kiritimati', Date.UTC(2026, 11, 29, 22), '2026-12-30', 'button'],
+    ['Pacific/Kiritimati', Date.UTC(2026, 11, 31, 0), '2026-12-31', 'address'],
   ];
   const played = [];
-  for (const [zone, moment, date] of rounds) {
-    const round = await dailyRound(zone, moment);
+  for (const [zone, moment, date, way] of rounds) {
+    const round = await dailyRound(zone, moment, date, way);
     const last = round.report.last;
     assert.equal(last.daily, date, zone);
     assert.equal(last.level, 'SCHWER');

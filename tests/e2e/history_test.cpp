@@ -24,6 +24,7 @@
 #include "analysis/history_line.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
+#include "tests/support/time_zone.h"
 
 namespace e2e {
 namespace {
@@ -68,6 +69,22 @@ std::string StatsLine(const std::string& level, const std::vector<std::string>& 
 }
 
 using History = WindowTest;
+
+// A run with `arguments` and the history folder `state`: one round on the level of `key`,
+// revealed by F10 on its `board`, then the program ended by Escape in the menu.
+void PlayARevealedRound(const fs::path& state, const std::vector<std::string>& arguments,
+                        const char* key, const char* board) {
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.string()}}, .arguments = arguments});
+  const Placement at = game.OpeningPlacement();
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys(key));
+  ASSERT_EQ(game.AwaitPicture(at, board, 8s), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+}
 
 // Three rounds: LEICHT played to a win, LEICHT revealed by F10 after a row, SCHWER revealed by
 // F10 on its board before any row; then a fourth left by Escape, which is no finished round.
@@ -180,17 +197,8 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   const analysis::Code hard = {4, 4, 1, 5, 1};
   const int number = analysis::CodeNumber(analysis::Level::Hard, hard);
   TemporaryDirectory state;
-  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}},
-                    .arguments = {"--code", std::to_string(number)}});
-  const Placement at = game.OpeningPlacement();
-  ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-  ASSERT_TRUE(game.Keys("F3"));
-  ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
-  ASSERT_TRUE(game.Keys("F10"));
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-  ASSERT_TRUE(game.Keys("Escape"));
-  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  ASSERT_NO_FATAL_FAILURE(PlayARevealedRound(state.Path(), {"--code", std::to_string(number)},
+                                             "F3", "hard_round/board.png"));
 
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
@@ -213,25 +221,12 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
 // there, its line the date, --stats counts it with yesterday's as two days in a row, and --share
 // names the date instead of a number.
 TEST_F(History, TheCodeOfTheDayIsTheLocalDatesAndCountsInARow) {
-  const char* const before = std::getenv("TZ");
-  const std::optional<std::string> zone =
-      before ? std::optional<std::string>(before) : std::nullopt;
-  ::setenv("TZ", "<+14>-14", 1);
-  ::tzset();
+  const test_support::TimeZone zone("<+14>-14");
   const auto today = analysis::LocalDate(std::time(nullptr));
   ASSERT_TRUE(today);
   TemporaryDirectory state;
-  GameSession game(
-      {.environment = {{"XDG_STATE_HOME", state.Path().string()}}, .arguments = {"--daily"}});
-  const Placement at = game.OpeningPlacement();
-  ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-  ASSERT_TRUE(game.Keys("F2"));
-  ASSERT_EQ(game.AwaitPicture(at, "easy_round/board.png", 8s), "");
-  ASSERT_TRUE(game.Keys("F10"));
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-  ASSERT_TRUE(game.Keys("Escape"));
-  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  ASSERT_NO_FATAL_FAILURE(
+      PlayARevealedRound(state.Path(), {"--daily"}, "F2", "easy_round/board.png"));
 
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
@@ -266,12 +261,6 @@ TEST_F(History, TheCodeOfTheDayIsTheLocalDatesAndCountsInARow) {
   EXPECT_EQ(shared.status, 0);
   EXPECT_EQ(shared.output, "BUNTER KNOBEL · LEICHT · aufgedeckt · Code des Tages " +
                                analysis::DateText(date) + "\n");
-  if (zone) {
-    ::setenv("TZ", zone->c_str(), 1);
-  } else {
-    ::unsetenv("TZ");
-  }
-  ::tzset();
 }
 
 TEST(HistoryShare, NoHistoryIsSaidWithStatus1) {
