@@ -2,6 +2,9 @@
 // comes last.
 #include "analysis/calendar.h"
 
+#include <array>
+#include <cstddef>
+
 namespace analysis {
 
 std::int64_t DaysSince1970(const Date& date) {
@@ -56,9 +59,10 @@ std::optional<Date> ReadDate(std::string_view text) {
     }
   }
   const Date date{.year = parts[0], .month = parts[1], .day = parts[2]};
-  // A day the month lacks, such as 02-30, comes back from its count as another date.
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 ||
-      DateOfDay(DaysSince1970(date)) != date)
+  constexpr std::array<int, 12> kMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = date.year % 4 == 0 && (date.year % 100 != 0 || date.year % 400 == 0);
+  if (date.month < 1 || date.month > 12 || date.day < 1 ||
+      date.day > kMonthDays[std::size_t(date.month - 1)] + (date.month == 2 && leap ? 1 : 0))
     return {};
   return date;
 }

@@ -1,9 +1,9 @@
 // The statistics of finished rounds, one set per level.
 #include "analysis/statistics.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <set>
 
 #include "analysis/texts.h"
 
@@ -81,13 +81,15 @@ std::vector<Date> DailyDates(std::span<const FinishedRound> rounds) {
 
 std::optional<int> DaysInARow(std::span<const Date> played, const Date& today) {
   if (played.empty()) return {};
-  std::set<std::int64_t> days;
-  for (const Date& date : played) days.insert(DaysSince1970(date));
+  const auto playedOn = [played](std::int64_t day) {
+    return std::any_of(played.begin(), played.end(),
+                       [day](const Date& date) { return DaysSince1970(date) == day; });
+  };
   std::int64_t day = DaysSince1970(today);
   // Today not played yet leaves yesterday's row standing.
-  if (!days.contains(day)) --day;
+  if (!playedOn(day)) --day;
   int count = 0;
-  while (days.contains(day - count)) ++count;
+  while (playedOn(day - count)) ++count;
   return count;
 }
 

@@ -150,7 +150,10 @@ StoredHistory History::Stored() const {
   StoredHistory stored{"", SumsText(letGo_) + letGoIdentities_};
   if (!letGoDates_.empty()) {
     stored.sums += kDatesName;
-    for (const analysis::Date& date : letGoDates_) stored.sums += ' ' + analysis::DateText(date);
+    for (const analysis::Date& date : letGoDates_) {
+      stored.sums += ' ';
+      stored.sums += analysis::DateText(date);
+    }
     stored.sums += '\n';
   }
   for (const analysis::FinishedRound& round : rounds_)
@@ -167,9 +170,9 @@ Statistics History::Totals() const {
 }
 
 std::optional<int> History::DaysInARow(const analysis::Date& today) const {
-  std::vector<analysis::Date> dates =
-      analysis::DailyDates(std::vector(rounds_.begin(), rounds_.end()));
-  dates.insert(dates.end(), letGoDates_.begin(), letGoDates_.end());
+  std::vector<analysis::Date> dates = letGoDates_;
+  for (const analysis::FinishedRound& round : rounds_)
+    if (round.daily) dates.push_back(*round.daily);
   return analysis::DaysInARow(dates, today);
 }
 

@@ -120,9 +120,12 @@ EMSCRIPTEN_KEEPALIVE void knobel_choose_daily() {
   const auto today = analysis::LocalDate(std::time(nullptr));
   if (!today) return;
   ChooseNumber(analysis::DailyCodeNumber(*today), today);
-  const std::string notice = std::string(analysis::kTexts.dailyCode) + " " +
-                             analysis::DateText(*today) + ": " +
-                             std::string(analysis::kTexts.dailyNext);
+  // Appended piece by piece, which the page's program holds in fewer bytes than a sum.
+  std::string notice(analysis::kTexts.dailyCode);
+  notice += ' ';
+  notice += analysis::DateText(*today);
+  notice += ": ";
+  notice += analysis::kTexts.dailyNext;
   knobel_page_notice(notice.c_str());
 }
 
