@@ -197,8 +197,8 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   const analysis::Code hard = {4, 4, 1, 5, 1};
   const int number = analysis::CodeNumber(analysis::Level::Hard, hard);
   TemporaryDirectory state;
-  ASSERT_NO_FATAL_FAILURE(PlayARevealedRound(state.Path(), {"--code", std::to_string(number)},
-                                             "F3", "hard_round/board.png"));
+  ASSERT_NO_FATAL_FAILURE(PlayARevealedRound(state.Path(), {"--code", std::to_string(number)}, "F3",
+                                             "hard_round/board.png"));
 
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
