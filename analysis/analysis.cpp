@@ -126,9 +126,15 @@ std::vector<Code> LowestOfEachKind(std::span<const Symmetry> symmetries) {
 }
 }  // namespace
 
-FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when) {
-  return {std::move(when), played.level, played.ending, played.code,
-          std::vector<Row>(played.rows.begin(), played.rows.begin() + played.rowCount)};
+FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when,
+                              std::optional<int> number, std::optional<Date> daily) {
+  FinishedRound round{std::move(when), played.level, played.ending, played.code,
+                      std::vector<Row>(played.rows.begin(), played.rows.begin() + played.rowCount)};
+  if (played.chosen && number) {
+    round.number = number;
+    round.daily = daily;
+  }
+  return round;
 }
 
 const std::vector<Code>& AllGuesses() {

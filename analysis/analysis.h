@@ -2,10 +2,12 @@
 // row, whether the guess was one of them, and a best guess with its worst case.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "analysis/calendar.h"
 #include "round/played_round.h"
 #include "round/score.h"
 
@@ -22,10 +24,15 @@ struct FinishedRound {
   Outcome outcome;
   Code code;
   std::vector<Row> rows;
+  // A code made from a code number carries it; a drawn code's number follows from the code.
+  std::optional<int> number{};
+  std::optional<Date> daily{};  // the date whose code of the day it was
 };
 
-// The round as the game reported it, stamped with `when`.
-FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when);
+// The round as the game reported it, stamped with `when`; a round of the chosen code was made
+// from `number`, the code of the day on `daily` if given.
+FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when,
+                              std::optional<int> number = {}, std::optional<Date> daily = {});
 
 struct BestGuess {
   Code guess;

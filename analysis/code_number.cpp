@@ -50,6 +50,13 @@ std::uint32_t Scramble(std::uint32_t pair, bool backwards) {
   return pair;
 }
 
+// A step through the pairs from one day to the next: prime to kPairs, so that the days walk all
+// pairs before one comes again, and at least kEasyCodes from 0 and kPairs, so that the hard half
+// moves each day as well as the easy one.
+constexpr std::int64_t kDayStep = 187129, kDayOffset = 64381;
+static_assert(kDayStep % 2 != 0 && kDayStep % 3 != 0 && kDayStep % 5 != 0);
+static_assert(kDayStep >= kEasyCodes && kDayStep <= kPairs - kEasyCodes);
+
 std::uint32_t IndexOf(Level level, const Code& code) {
   const std::vector<Code>& space = CodeSpace(level);
   return std::uint32_t(std::lower_bound(space.begin(), space.end(), code) - space.begin());
@@ -73,6 +80,16 @@ Code CodeOfNumber(Level level, int number) {
 
 rounds::ChosenCode ChosenCodeOfNumber(int number) {
   return {.easy = CodeOfNumber(Level::Easy, number), .hard = CodeOfNumber(Level::Hard, number)};
+}
+
+int DailyCodeNumber(const Date& date) {
+  const std::int64_t day = (DaysSince1970(date) % kPairs + kPairs) % kPairs;
+  return kFirstCodeNumber +
+         int(Scramble(std::uint32_t((day * kDayStep + kDayOffset) % kPairs), false));
+}
+
+int NumberOf(const FinishedRound& round) {
+  return round.number.value_or(CodeNumber(round.level, round.code));
 }
 
 std::optional<int> ReadCodeNumber(std::string_view text) {

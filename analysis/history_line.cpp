@@ -9,6 +9,8 @@
 #include <ctime>
 #include <vector>
 
+#include "analysis/calendar.h"
+#include "analysis/code_number.h"
 #include "analysis/split.h"
 
 namespace analysis {
@@ -91,6 +93,11 @@ std::string HistoryLine(const FinishedRound& round) {
   line += kLevelWords[std::size_t(round.level)];
   line += '\t';
   line += kOutcomeWords[std::size_t(round.outcome)];
+  if (round.daily) {
+    line += '\t' + DateText(*round.daily);
+  } else if (round.number) {
+    line += '\t' + std::to_string(*round.number);
+  }
   line += '\t' + std::to_string(round.rows.size()) + '\t' + CodeText(round.code) + '\t';
   for (const Row& row : round.rows) {
     if (&row != &round.rows.front()) line += ' ';
@@ -100,7 +107,12 @@ std::string HistoryLine(const FinishedRound& round) {
 }
 
 std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
-  const std::vector<std::string_view> fields = Split(line, '\t');
+  std::vector<std::string_view> fields = Split(line, '\t');
+  std::optional<std::string_view> origin;
+  if (fields.size() == 7) {
+    origin = fields[3];
+    fields.erase(fields.begin() + 3);
+  }
   if (fields.size() != 6 || !IsWhen(fields[0])) return {};
   const auto level = IndexOf(kLevelWords, fields[1]);
   const auto outcome = IndexOf(kOutcomeWords, fields[2]);
@@ -123,6 +135,11 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
     return {};
   }
   if (int(round.rows.size()) != *rowCount || !Consistent(round)) return {};
+  if (origin) {
+    round.daily = ReadDate(*origin);
+    round.number = round.daily ? DailyCodeNumber(*round.daily) : ReadCodeNumber(*origin);
+    if (!round.number || CodeOfNumber(round.level, *round.number) != round.code) return {};
+  }
   return round;
 }
 
@@ -133,14 +150,8 @@ std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when) {
     for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (when[i] - '0');
     return value;
   };
-  // The days since 1970 of a date in the proleptic Gregorian calendar, counted from a year that
-  // begins in March, so that February's length comes last.
-  const std::int64_t month = number(5, 2), day = number(8, 2);
-  const std::int64_t year = number(0, 4) - (month <= 2 ? 1 : 0);
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400, yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t days =
-      era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+  const std::int64_t days = DaysSince1970(
+      {.year = int(number(0, 4)), .month = int(number(5, 2)), .day = int(number(8, 2))});
   const std::int64_t offset =
       (when[19] == '-' ? -1 : 1) * (number(20, 2) * 3600 + number(22, 2) * 60);
   return days * 86400 + number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2) - offset;

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/texts.h"
 #include "round/geometry.h"
@@ -30,9 +31,10 @@ std::string Score(const FinishedRound& round) {
 
 std::string ShareText(const FinishedRound& round) {
   std::string text = std::string(kTexts.shareTitle);
-  for (const std::string& part :
-       {std::string(LevelText(round.level)), Score(round),
-        std::string(kTexts.codeNumber) + " " + std::to_string(CodeNumber(round.level, round.code))})
+  const std::string source =
+      round.daily ? std::string(kTexts.dailyCode) + " " + DateText(*round.daily)
+                  : std::string(kTexts.codeNumber) + " " + std::to_string(NumberOf(round));
+  for (const std::string& part : {std::string(LevelText(round.level)), Score(round), source})
     text.append(kSeparator).append(part);
   text += '\n';
   for (const Row& row : round.rows) {

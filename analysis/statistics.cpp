@@ -1,6 +1,8 @@
 // The statistics of finished rounds, one set per level.
 #include "analysis/statistics.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "analysis/texts.h"
@@ -68,6 +70,32 @@ std::string StatisticsTable(const Statistics& statistics) {
     table += '\n';
   }
   return table;
+}
+
+std::vector<Date> DailyDates(std::span<const FinishedRound> rounds) {
+  std::vector<Date> dates;
+  for (const FinishedRound& round : rounds)
+    if (round.daily) dates.push_back(*round.daily);
+  return dates;
+}
+
+std::optional<int> DaysInARow(std::span<const Date> played, const Date& today) {
+  if (played.empty()) return {};
+  const auto playedOn = [played](std::int64_t day) {
+    return std::any_of(played.begin(), played.end(),
+                       [day](const Date& date) { return DaysSince1970(date) == day; });
+  };
+  std::int64_t day = DaysSince1970(today);
+  // Today not played yet leaves yesterday's row standing.
+  if (!playedOn(day)) --day;
+  int count = 0;
+  while (playedOn(day - count)) ++count;
+  return count;
+}
+
+std::string DaysInARowLine(int days) {
+  return std::string(kTexts.daysInARow) + " (" + std::string(kTexts.dailyCode) + ")\t" +
+         std::to_string(days) + '\n';
 }
 
 Statistics Sum(const Statistics& a, const Statistics& b) {

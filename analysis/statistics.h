@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/calendar.h"
 
 namespace analysis {
 
@@ -31,6 +34,17 @@ Statistics CountRounds(std::span<const FinishedRound> rounds);
 // revealed, the average rows of the wins (two decimals), the fewest rows of a win, and the wins
 // in each row 1…11. Cells apart by tabs.
 std::string StatisticsTable(const Statistics& statistics);
+
+// The dates whose code of the day `rounds` played, as often as they played it.
+std::vector<Date> DailyDates(std::span<const FinishedRound> rounds);
+
+// The days played in a row: consecutive dates of the player's own calendar, each with a finished
+// round of its code of the day, the last of them `today` or the day before; 0 when that row has
+// ended; nothing for a player who never played one.
+std::optional<int> DaysInARow(std::span<const Date> played, const Date& today);
+
+// --stats' line for them, after the table: "Tage in Folge (Code des Tages)\t3".
+std::string DaysInARowLine(int days);
 
 // The statistics of two sets of rounds together.
 Statistics Sum(const Statistics& a, const Statistics& b);

@@ -35,6 +35,8 @@ struct Texts {
   std::string_view shareKey, marks;
   // A code number that is none: before the text given, then the range of numbers around "bis".
   std::string_view unknownCodeNumber, codeNumberRange, codeNumberTo;
+  // The code of the day, what the page's button for it does, and the days it was played in a row.
+  std::string_view dailyCode, dailyNext, daysInARow;
 };
 
 inline constexpr Texts kTexts{
@@ -78,6 +80,9 @@ inline constexpr Texts kTexts{
     .unknownCodeNumber = "Keine Code-Nummer:",
     .codeNumberRange = "Eine Code-Nummer ist eine Zahl von",
     .codeNumberTo = "bis",
+    .dailyCode = "Code des Tages",
+    .dailyNext = "Die nächste Runde (F2 oder F3) spielt ihn.",
+    .daysInARow = "Tage in Folge",
 };
 
 // An average as it is written here: one decimal, after a comma ("4,5").

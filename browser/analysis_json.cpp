@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/share_text.h"
 #include "analysis/texts.h"
@@ -85,6 +86,8 @@ std::string Texts() {
       {"fewestWonRows", kTexts.fewestWonRows},
       {"winsInRow", kTexts.winsInRow},
       {"hide", kTexts.hide},
+      {"dailyCode", kTexts.dailyCode},
+      {"daysInARow", kTexts.daysInARow},
   };
   Object object;
   for (const auto& [name, text] : texts) object.Text(name, text);
@@ -111,7 +114,8 @@ std::string Round(const analysis::FinishedRound& round) {
       .Text("code", analysis::CodeText(round.code))
       .Add("easy", round.level == analysis::Level::Easy ? "true" : "false")
       .Add("rows", Array(rows))
-      .Add("number", analysis::CodeNumber(round.level, round.code))
+      .Add("daily", round.daily ? Quoted(analysis::DateText(*round.daily)) : "null")
+      .Add("number", analysis::NumberOf(round))
       .Text("share", analysis::ShareText(round))
       .Json();
 }
@@ -136,12 +140,13 @@ std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
 }  // namespace
 
 std::string AnalysisJson(const analysis::FinishedRound* last,
-                         const analysis::Statistics& statistics) {
+                         const analysis::Statistics& statistics, std::optional<int> daysInARow) {
   return Object()
       .Add("texts", Texts())
       .Add("last", last ? Round(*last) : "null")
       .Add("statistics", Array({Level(analysis::Level::Easy, statistics.easy),
                                 Level(analysis::Level::Hard, statistics.hard)}))
+      .Add("daysInARow", daysInARow ? std::to_string(*daysInARow) : "null")
       .Json();
 }
 

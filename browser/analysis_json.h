@@ -2,6 +2,7 @@
 // as JSON for the page's panel.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analysis/analysis.h"
@@ -10,11 +11,15 @@
 namespace browser {
 
 // {"texts": {name: text, ...}, "last": null or {"level", "outcome", "code", "easy", "rows":
-// [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...], "number"
-// (its code number), "share" (the text to share)},
+// [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...], "daily"
+// (the date of its code of the day, or null), "number" (its code number), "share" (the text to
+// share)},
 // "statistics": [{"level", "finished", "won", "lost", "revealed", "average" (text or null),
-// "fewest" (null without a win), "winsInRow": [11 counts]}, LEICHT then SCHWER]}
+// "fewest" (null without a win), "winsInRow": [11 counts]}, LEICHT then SCHWER],
+// "daysInARow": the days in a row with a round of the code of the day, null for a player who
+// never played one}
 std::string AnalysisJson(const analysis::FinishedRound* last,
-                         const analysis::Statistics& statistics);
+                         const analysis::Statistics& statistics,
+                         std::optional<int> daysInARow = {});
 
 }  // namespace browser

@@ -15,6 +15,7 @@
 
 #include "analysis/history_line.h"
 #include "analysis/split.h"
+#include "analysis/statistics.h"
 
 namespace browser {
 
@@ -24,6 +25,7 @@ using analysis::LevelStatistics;
 using analysis::Statistics;
 
 constexpr const char* kLevelNames[] = {"leicht", "schwer"};
+constexpr std::string_view kDatesName = "tage";
 
 LevelStatistics& Of(Statistics& statistics, analysis::Level level) {
   return level == analysis::Level::Easy ? statistics.easy : statistics.hard;
@@ -62,12 +64,28 @@ Statistics ReadSums(std::string_view text) {
   return analysis::Sum(counts, {});
 }
 
+bool IsDatesLine(std::string_view line) {
+  return line.starts_with(kDatesName) && line.substr(kDatesName.size()).starts_with(' ');
+}
+
 // The sums' lines after the levels' counts.
 std::string ReadIdentities(std::string_view text) {
   std::string identities;
   for (const std::string_view line : analysis::Split(text, '\n'))
-    if (!line.empty() && !IsLevelLine(line)) identities.append(line) += '\n';
+    if (!line.empty() && !IsLevelLine(line) && !IsDatesLine(line)) identities.append(line) += '\n';
   return identities;
+}
+
+// The dates of the "tage" line; a garbled date counts for nothing.
+std::vector<analysis::Date> ReadDates(std::string_view text) {
+  std::vector<analysis::Date> dates;
+  for (const std::string_view line : analysis::Split(text, '\n')) {
+    if (!IsDatesLine(line)) continue;
+    const std::vector<std::string_view> cells = analysis::Split(line, ' ');
+    for (const std::string_view cell : std::span(cells).subspan(1))
+      if (const auto date = analysis::ReadDate(cell)) dates.push_back(*date);
+  }
+  return dates;
 }
 
 std::string SumsText(const Statistics& statistics) {
@@ -86,7 +104,9 @@ std::string SumsText(const Statistics& statistics) {
 }  // namespace
 
 History::History(const StoredHistory& stored)
-    : letGo_(ReadSums(stored.sums)), letGoIdentities_(ReadIdentities(stored.sums)) {
+    : letGo_(ReadSums(stored.sums)),
+      letGoIdentities_(ReadIdentities(stored.sums)),
+      letGoDates_(ReadDates(stored.sums)) {
   for (const std::string_view line : analysis::Split(stored.lines, '\n'))
     if (auto round = analysis::ReadHistoryLine(line)) Add(*round);
 }
@@ -100,6 +120,7 @@ void History::KeepTheNewest() {
   for (; rounds_.size() > kKeptRounds; rounds_.pop_front()) {
     letGo_ = analysis::Sum(letGo_, analysis::CountRounds(std::vector{rounds_.front()}));
     letGoIdentities_ += analysis::RoundIdentity(rounds_.front()) + '\n';
+    if (rounds_.front().daily) letGoDates_.push_back(*rounds_.front().daily);
   }
 }
 
@@ -127,6 +148,14 @@ analysis::HistoryMerge History::Merge(std::string_view text) {
 
 StoredHistory History::Stored() const {
   StoredHistory stored{"", SumsText(letGo_) + letGoIdentities_};
+  if (!letGoDates_.empty()) {
+    stored.sums += kDatesName;
+    for (const analysis::Date& date : letGoDates_) {
+      stored.sums += ' ';
+      stored.sums += analysis::DateText(date);
+    }
+    stored.sums += '\n';
+  }
   for (const analysis::FinishedRound& round : rounds_)
     stored.lines += analysis::HistoryLine(round) + '\n';
   return stored;
@@ -138,6 +167,13 @@ const analysis::FinishedRound* History::Last() const {
 
 Statistics History::Totals() const {
   return analysis::Sum(letGo_, analysis::CountRounds(std::vector(rounds_.begin(), rounds_.end())));
+}
+
+std::optional<int> History::DaysInARow(const analysis::Date& today) const {
+  std::vector<analysis::Date> dates = letGoDates_;
+  for (const analysis::FinishedRound& round : rounds_)
+    if (round.daily) dates.push_back(*round.daily);
+  return analysis::DaysInARow(dates, today);
 }
 
 }  // namespace browser

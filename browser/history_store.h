@@ -5,10 +5,13 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/calendar.h"
 #include "analysis/history_merge.h"
 #include "analysis/statistics.h"
 
@@ -21,7 +24,8 @@ inline constexpr std::size_t kKeptRounds = 500;
 struct StoredHistory {
   std::string lines;  // one history line a round, oldest first
   // The counts of the rounds let go, a line a level, then each of their identities on a line
-  // (about 30 bytes a round), so that a file merged later does not count them again.
+  // (about 30 bytes a round), so that a file merged later does not count them again, and a line
+  // "tage" with the dates of those of a code of the day, for the days played in a row.
   std::string sums;
 };
 
@@ -41,6 +45,9 @@ class History {
   const analysis::FinishedRound* Last() const;
   // Of every round ever added, those let go included.
   analysis::Statistics Totals() const;
+  // The days in a row with a round of the code of the day, the last `today` or the day before;
+  // nothing for a history without such a round.
+  std::optional<int> DaysInARow(const analysis::Date& today) const;
 
  private:
   // The oldest beyond the bound into the sums.
@@ -49,6 +56,7 @@ class History {
   std::deque<analysis::FinishedRound> rounds_;
   analysis::Statistics letGo_;
   std::string letGoIdentities_;  // a line a round
+  std::vector<analysis::Date> letGoDates_;
 };
 
 }  // namespace browser

@@ -3,10 +3,12 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "analysis/history_merge.h"
@@ -14,6 +16,7 @@
 #include "browser/analysis_json.h"
 #include "browser/history_store.h"
 #include "platform/web/web_platform.h"
+#include "round/secret_code.h"
 #include "shell/program.h"
 
 // What the page gives the program beside the platform's imports; history_bridge.js implements
@@ -28,6 +31,11 @@ void knobel_page_notice(const char* text);      // shown on the page
 namespace {
 
 platform::web::WebPlatform* thePlatform = nullptr;
+
+// The number that the first round's code is made from, by the page's address, and the date whose
+// code of the day it is.
+std::optional<int> chosenNumber;
+std::optional<analysis::Date> chosenDaily;
 
 std::string Stored(const char* name) {
   const std::unique_ptr<char, decltype(&std::free)> text(knobel_page_stored(name), &std::free);
@@ -47,17 +55,33 @@ void Store(const browser::History& history) {
 
 void KeepInHistory(const rounds::PlayedRound& played) {
   browser::History history = StoredHistory();
-  history.Add(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
+  history.Add(
+      analysis::FromPlayedRound(played, analysis::LocalTimeNow(), chosenNumber, chosenDaily));
   Store(history);
 }
 
-// The page's ?code=N, as the desktop's --code N. A number that is none is told on the page, and
-// the round draws its code as ever.
-std::optional<rounds::ChosenCode> CodeOfAddress() {
-  const std::unique_ptr<char, decltype(&std::free)> text(knobel_page_parameter("code"), &std::free);
+std::unique_ptr<char, decltype(&std::free)> Parameter(const char* name) {
+  return {knobel_page_parameter(name), &std::free};
+}
+
+// The first round's code, or the next one's, made from `number`.
+void ChooseNumber(int number, std::optional<analysis::Date> daily) {
+  chosenNumber = number;
+  chosenDaily = daily;
+  rounds::ChooseNextCode(analysis::ChosenCodeOfNumber(number));
+}
+
+// The page's ?daily and ?code=N, as the desktop's --daily and --code N: the number of the first
+// round's code. A number that is none is told on the page, and the round draws its code as ever.
+std::optional<int> NumberOfAddress() {
+  if (Parameter("daily")) {
+    // The page's program takes the browser's own zone for its local time.
+    chosenDaily = analysis::LocalDate(std::time(nullptr));
+    if (chosenDaily) return analysis::DailyCodeNumber(*chosenDaily);
+  }
+  const auto text = Parameter("code");
   if (!text) return {};
-  if (const auto number = analysis::ReadCodeNumber(text.get()))
-    return analysis::ChosenCodeOfNumber(*number);
+  if (const auto number = analysis::ReadCodeNumber(text.get())) return number;
   using analysis::kTexts;
   const std::string notice =
       std::string(kTexts.unknownCodeNumber) + " \"" + text.get() + "\". " +
@@ -90,11 +114,28 @@ EMSCRIPTEN_KEEPALIVE void knobel_hold_keys(bool held) {
   if (thePlatform) thePlatform->HoldKeys(held);
 }
 
+// The page's "Code des Tages": the next code made is the code of the day of the browser's local
+// date, as ?daily makes the first; the page tells which.
+EMSCRIPTEN_KEEPALIVE void knobel_choose_daily() {
+  const auto today = analysis::LocalDate(std::time(nullptr));
+  if (!today) return;
+  ChooseNumber(analysis::DailyCodeNumber(*today), today);
+  // Appended piece by piece, which the page's program holds in fewer bytes than a sum.
+  std::string notice(analysis::kTexts.dailyCode);
+  notice += ' ';
+  notice += analysis::DateText(*today);
+  notice += ": ";
+  notice += analysis::kTexts.dailyNext;
+  knobel_page_notice(notice.c_str());
+}
+
 // What the analysis panel shows, as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* knobel_analysis_json() {
   static std::string json;
   const browser::History history = StoredHistory();
-  json = browser::AnalysisJson(history.Last(), history.Totals());
+  const auto today = analysis::LocalDate(std::time(nullptr));
+  json = browser::AnalysisJson(history.Last(), history.Totals(),
+                               today ? history.DaysInARow(*today) : std::nullopt);
   return json.c_str();
 }
 
@@ -116,7 +157,10 @@ EMSCRIPTEN_KEEPALIVE const char* knobel_merge_history(const char* text) {
 int main() {
   platform::web::WebPlatform platform;
   thePlatform = &platform;
-  const int status = shell::RunProgram(platform, KeepInHistory, CodeOfAddress());
+  chosenNumber = NumberOfAddress();
+  std::optional<rounds::ChosenCode> chosen;
+  if (chosenNumber) chosen = analysis::ChosenCodeOfNumber(*chosenNumber);
+  const int status = shell::RunProgram(platform, KeepInHistory, chosen);
   thePlatform = nullptr;
   return status;
 }

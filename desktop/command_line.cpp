@@ -31,6 +31,10 @@ constexpr std::string_view kHelp =
     "                       as marks and its code number, never the code; then exit\n"
     "  --code N             make the first round's code from code number N (as --share\n"
     "                       prints it), on whichever level is chosen\n"
+    "  --daily              make the first round's code the code of the day: the same\n"
+    "                       for everyone on this calendar date, a new one each day; the\n"
+    "                       history marks the round with the date, and --stats then\n"
+    "                       shows the days in a row with such a round\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
@@ -135,6 +139,11 @@ constexpr Option kOptions[] = {
                 std::to_string(analysis::kLastCodeNumber);
        return {};
      }},
+    {"daily", false,
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+       o.daily = true;
+       return {};
+     }},
     {"force", false,
      [](Options& o, std::string_view) -> std::optional<std::string> {
        o.force = true;
@@ -181,8 +190,11 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   if (line.options.force && line.options.record.empty())
     return fail("option '--force' goes only with '--record'");
   // A recording replays the code's draw from the clock, so it cannot hold a chosen code.
-  if (line.options.code && !line.options.record.empty())
-    return fail("option '--code' does not go with '--record'");
+  if ((line.options.code || line.options.daily) && !line.options.record.empty())
+    return fail(std::string("option '--") + (line.options.code ? "code" : "daily") +
+                "' does not go with '--record'");
+  if (line.options.code && line.options.daily)
+    return fail("option '--code' does not go with '--daily'");
   return line;
 }
 

@@ -23,6 +23,7 @@ struct Options {
   std::string importHistory{};  // a history file to merge into the history instead of playing
   bool share = false;           // print the share text of the history's last round instead
   std::optional<int> code{};    // the code number that makes the first round's code
+  bool daily = false;           // the first round plays the code of the day
   bool operator==(const Options&) const = default;
 };
 

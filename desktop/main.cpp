@@ -1,6 +1,7 @@
 // BUNTER KNOBEL on the desktop: the command line, the remembered settings, then the game.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "analysis/history_merge.h"
@@ -79,6 +81,11 @@ int Run(int argc, char** argv) {
   std::vector<analysis::FinishedRound>& finished = history.rounds;
   if (options.stats) {
     std::fputs(analysis::StatisticsTable(analysis::CountRounds(finished)).c_str(), stdout);
+    // Only for a player who has played a code of the day.
+    const auto today = analysis::LocalDate(std::time(nullptr));
+    const auto days =
+        today ? analysis::DaysInARow(analysis::DailyDates(finished), *today) : std::nullopt;
+    if (days) std::fputs(analysis::DaysInARowLine(*days).c_str(), stdout);
     return 0;
   }
   if (options.share) {
@@ -90,6 +97,20 @@ int Run(int argc, char** argv) {
     }
     std::fputs(analysis::ShareText(*last).c_str(), stdout);
     return 0;
+  }
+
+  // The code's number, for --code or --daily; the date of the code of the day is the day the
+  // program starts, whenever the round is played.
+  std::optional<int> number = options.code;
+  std::optional<analysis::Date> daily;
+  if (options.daily) {
+    daily = analysis::LocalDate(std::time(nullptr));
+    if (!daily) {
+      std::fputs("bunter-knobel: the local date is not known, so there is no code of the day\n",
+                 stderr);
+      return 1;
+    }
+    number = analysis::DailyCodeNumber(*daily);
   }
 
   std::optional<desktop::RecordFile> recordFile;
@@ -150,14 +171,14 @@ int Run(int argc, char** argv) {
   platform::sdl::SdlPlatform sdl(start);
   // Each finished round goes into the history at once, so that a crash later loses none, and
   // into the analysis view. The history's writer takes it while the ending plays on.
-  const rounds::RoundReport report = [&historyWriter, &finished,
-                                      &sdl](const rounds::PlayedRound& played) {
-    finished.push_back(analysis::FromPlayedRound(played, analysis::LocalTimeNow()));
+  const rounds::RoundReport report = [&historyWriter, &finished, &sdl, number,
+                                      daily](const rounds::PlayedRound& played) {
+    finished.push_back(analysis::FromPlayedRound(played, analysis::LocalTimeNow(), number, daily));
     if (historyWriter) historyWriter->Add(finished.back());
     sdl.RedrawAnalysis();
   };
   std::optional<rounds::ChosenCode> chosen;
-  if (options.code) chosen = analysis::ChosenCodeOfNumber(*options.code);
+  if (number) chosen = analysis::ChosenCodeOfNumber(*number);
   if (!recordFile) return shell::RunProgram(sdl, report, chosen);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });

@@ -31,6 +31,7 @@ struct PlayedRound {
   Code code;
   int rowCount;
   std::array<ScoredRow, kRows> rows;
+  bool chosen = false;  // the code was the ChosenCode's, not drawn
 };
 
 }  // namespace rounds

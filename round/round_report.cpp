@@ -11,10 +11,14 @@ void ReportFinishedRounds(RoundReport report) {
   FinishedRoundReport = std::move(report);
 }
 
-void NoteCodeMade(Level level) {
+void NoteCodeMade(Level level, bool chosen) {
   RoundUnderWay = true;
-  RoundPlayed = {
-      .level = level, .ending = Ending::Revealed, .code = SecretCode, .rowCount = 0, .rows = {}};
+  RoundPlayed = {.level = level,
+                 .ending = Ending::Revealed,
+                 .code = SecretCode,
+                 .rowCount = 0,
+                 .rows = {},
+                 .chosen = chosen};
 }
 
 void NoteScoredRow(const Code& guess, Score score) {

@@ -17,7 +17,7 @@ using RoundReport = std::function<void(const PlayedRound&)>;
 void ReportFinishedRounds(RoundReport report);
 
 // The round layer's notes, at the moments named.
-void NoteCodeMade(Level level);                      // the new round's code is complete
+void NoteCodeMade(Level level, bool chosen);         // the new round's code is complete
 void NoteScoredRow(const Code& guess, Score score);  // a row is scored
 void NoteCodeShown();                                // the solution row shows the code
 

@@ -19,10 +19,15 @@ int DrawColour() {
 }
 
 // The chosen code stands in for the draw alone: the tone, the seeding and the board are as ever.
-void DrawOrTakeChosen(Level level, void (*draw)(Code&)) {
-  if (!NextChosenCode) return draw(SecretCode);
+// Whether it did.
+bool DrawOrTakeChosen(Level level, void (*draw)(Code&)) {
+  if (!NextChosenCode) {
+    draw(SecretCode);
+    return false;
+  }
   SecretCode = level == Level::Easy ? NextChosenCode->easy : NextChosenCode->hard;
   NextChosenCode.reset();
+  return true;
 }
 }  // namespace
 
@@ -46,8 +51,7 @@ void DrawEasyCode(Code& code) {
 void MakeHardCode() {
   PlayTone(300, 4);
   Randomize(TimeOfDay());
-  DrawOrTakeChosen(Level::Hard, DrawHardCode);
-  NoteCodeMade(Level::Hard);
+  NoteCodeMade(Level::Hard, DrawOrTakeChosen(Level::Hard, DrawHardCode));
   ClearScreen();
   BoardSetUp();
 }
@@ -55,8 +59,7 @@ void MakeHardCode() {
 void MakeEasyCode() {
   PlayTone(100, 2);
   Randomize(TimeOfDay());
-  DrawOrTakeChosen(Level::Easy, DrawEasyCode);
-  NoteCodeMade(Level::Easy);
+  NoteCodeMade(Level::Easy, DrawOrTakeChosen(Level::Easy, DrawEasyCode));
   ClearScreen();
   BoardSetUp();
 }

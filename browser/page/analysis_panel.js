@@ -164,6 +164,9 @@ Knobel.analysis = {
       shared.id = 'shared';
       shared.textContent = last.share;
       content.push(shared);
+      if (report.daysInARow !== null) {
+        content.push(paragraph(`${texts.dailyCode}: ${report.daysInARow} ${texts.daysInARow}`));
+      }
     }
     document.getElementById('analysis-content').replaceChildren(...content);
     document.getElementById('history-save').disabled = this.stored('history') === '';

@@ -1,5 +1,5 @@
-// The page's own buttons: fullscreen, the colour view, the sound, a restart after the program's
-// end; and the digit keys' colours.
+// The page's own buttons: fullscreen, the colour view, the sound, the code of the day, a restart
+// after the program's end; and the digit keys' colours.
 'use strict';
 
 Knobel.controls = {
@@ -55,4 +55,8 @@ document.getElementById('colours').addEventListener('click',
     () => Knobel.input.key('KeyF', 'f', 4));
 document.getElementById('sound').addEventListener('click', () => Knobel.sound.toggleMuted());
 document.getElementById('restart').addEventListener('click', () => location.reload());
+// The next round plays the code of the day; the program tells which on the page.
+document.getElementById('daily').addEventListener('click', () => {
+  if (Knobel.running()) Knobel.call('knobel_choose_daily');
+});
 Knobel.controls.showMuted(Knobel.sound.muted);

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <tuple>
 
+#include "analysis/calendar.h"
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "tests/support/scored_round.h"
 
@@ -52,6 +56,8 @@ void ExpectSameRound(const FinishedRound& read, const FinishedRound& written) {
   EXPECT_EQ(read.outcome, written.outcome);
   EXPECT_EQ(read.code, written.code);
   EXPECT_EQ(read.rows, written.rows);
+  EXPECT_EQ(read.number, written.number);
+  EXPECT_EQ(read.daily, written.daily);
 }
 
 TEST(HistoryLine, IsReadBackAsWritten) {
@@ -70,6 +76,69 @@ TEST(HistoryLine, LooksAsTheFileDescribesIt) {
             "12345:5:1 21354:5:1 31524:5:3 31542:5:5");
   EXPECT_EQ(analysis::HistoryLine(kRounds[3]),
             "2026-12-25T21:14:13+0100\tschwer\taufgedeckt\t0\t24422\t");
+}
+
+// A round made from a code number, and one of a code of the day, on each level: the number and
+// the date come back; the line is the older one with the number or the date after the outcome.
+TEST(HistoryLine, CarriesTheCodeNumberAndTheDateOfTheCodeOfTheDay) {
+  const analysis::Date date{2026, 12, 30};
+  const int daily = analysis::DailyCodeNumber(date), number = 345678;
+  for (const Level level : {Level::Easy, Level::Hard}) {
+    for (const auto& [from, day, origin] :
+         {std::tuple{number, std::optional<analysis::Date>(), std::string("345678")},
+          std::tuple{daily, std::optional(date), std::string("2026-12-30")}}) {
+      FinishedRound round =
+          Round(level, Outcome::Revealed, analysis::CodeOfNumber(level, from), {{1, 2, 3, 4, 5}});
+      std::string older = analysis::HistoryLine(round);
+      round.number = from;
+      round.daily = day;
+      const std::string line = analysis::HistoryLine(round);
+      SCOPED_TRACE(line);
+      EXPECT_EQ(line, std::string(older).insert(older.find("\t1\t"), "\t" + origin));
+      const auto read = analysis::ReadHistoryLine(line);
+      ASSERT_TRUE(read);
+      ExpectSameRound(*read, round);
+      // The line written before numbers were carried reads as a drawn round's.
+      const auto old = analysis::ReadHistoryLine(older);
+      ASSERT_TRUE(old);
+      EXPECT_EQ(old->number, std::nullopt);
+      EXPECT_EQ(old->daily, std::nullopt);
+      // Torn anywhere, it is no round, not even one without its number.
+      for (std::size_t length = 0; length < line.size(); ++length)
+        EXPECT_FALSE(analysis::ReadHistoryLine(line.substr(0, length))) << length;
+    }
+  }
+}
+
+// A number that does not give the round's code, a date whose code of the day is another, or an
+// origin that is neither is as garbled as a wrong count.
+TEST(HistoryLine, ANumberOrDateThatIsNotTheCodesIsRefused) {
+  const analysis::Date date{2026, 12, 30};
+  const int daily = analysis::DailyCodeNumber(date);
+  const FinishedRound round =
+      Round(Level::Hard, Outcome::Revealed, analysis::CodeOfNumber(Level::Hard, daily), {});
+  const std::string drawn = analysis::HistoryLine(round);
+  const auto with = [&drawn](const std::string& origin) {
+    return std::string(drawn).insert(drawn.find("\t0\t"), "\t" + origin);
+  };
+  ASSERT_TRUE(analysis::ReadHistoryLine(with("2026-12-30")));
+  ASSERT_TRUE(analysis::ReadHistoryLine(with(std::to_string(daily))));
+  // The next number up that gives another code.
+  int other = daily + 1;
+  while (analysis::CodeOfNumber(Level::Hard, other) == round.code) ++other;
+  const std::string cases[] = {
+      with(std::to_string(other)),                   // another code's number
+      with("2026-12-31"),                            // another day's code
+      with("2026-02-30"),                            // no day
+      with("99999"),                                 // out of range
+      with("475000"),                                //
+      with("+" + std::to_string(daily)),             // not as written
+      with(std::to_string(daily) + " "),             //
+      with(""),                                      // nothing
+      with(std::to_string(daily) + "\t2026-12-30"),  // both
+      drawn + "\t" + std::to_string(daily),          // at the end
+  };
+  for (const std::string& line : cases) EXPECT_FALSE(analysis::ReadHistoryLine(line)) << line;
 }
 
 // A line torn anywhere in its writing is no round.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/calendar.h"
+#include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "analysis/history_merge.h"
 #include "tests/support/scored_round.h"
@@ -25,6 +27,16 @@ const FinishedRound kB = Won("2026-12-26T08:00:00+0100", {2, 2, 4, 1, 1});
 // B's end with another code, and B's code at another end (another zone): other rounds than B.
 const FinishedRound kBAnotherCode = Won("2026-12-26T08:00:00+0100", {2, 2, 4, 1, 3});
 const FinishedRound kBAnotherEnd = Won("2026-12-26T08:00:00+0200", {2, 2, 4, 1, 1});
+
+// A round of the code of the day, and the same round as a line without its date.
+FinishedRound Daily(bool marked) {
+  const analysis::Date date{2026, 12, 30};
+  FinishedRound round = Won("2026-12-30T09:00:00+0100",
+                            analysis::CodeOfNumber(Level::Hard, analysis::DailyCodeNumber(date)));
+  if (marked) round.daily = date;
+  return round;
+}
+const FinishedRound kDaily = Daily(true), kDailyUnmarked = Daily(false);
 
 std::string Line(const FinishedRound& round) {
   return analysis::HistoryLine(round) + '\n';
@@ -66,6 +78,8 @@ TEST(HistoryMerge, AddsTheNewRoundsAndCountsTheRest) {
        {},
        0,
        1},
+      {"a round of the code of the day keeps its date", {kA}, Line(kDaily), {kDaily}, 0, 0},
+      {"its date makes it no other round", {kDailyUnmarked}, Line(kDaily), {}, 1, 0},
       {"a file marked as UTF-8", {}, "\xef\xbb\xbf" + Line(kA), {kA}, 0, 0},
       {"the mark elsewhere is garbled", {}, Line(kA) + "\xef\xbb\xbf" + Line(kB), {kA}, 0, 1},
       {"lines ended as elsewhere, empty lines between",

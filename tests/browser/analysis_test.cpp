@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "browser/analysis_json.h"
@@ -154,6 +156,46 @@ TEST(Statistics, TheSumOfTwoSetsOfRoundsIsTheirCountTogether) {
   ExpectSameStatistics(analysis::Sum(analysis::CountRounds(first), analysis::CountRounds(second)),
                        analysis::CountRounds(both));
   ExpectSameStatistics(analysis::Sum({}, {}), analysis::CountRounds({}));
+}
+
+// Rounds of the code of the day on three dates in a row, then enough others to let them go: the
+// page still counts the three days, from its sums as well as before it stored them.
+TEST(History, TheDaysInARowOutliveTheRoundsLetGo) {
+  History history({});
+  EXPECT_EQ(history.DaysInARow({2026, 12, 30}), std::nullopt);
+  for (const analysis::Date date :
+       {analysis::Date{2026, 12, 28}, analysis::Date{2026, 12, 29}, analysis::Date{2026, 12, 30}}) {
+    FinishedRound round =
+        Round(Level::Hard, Outcome::Revealed,
+              analysis::CodeOfNumber(Level::Hard, analysis::DailyCodeNumber(date)), {});
+    round.daily = date;
+    history.Add(round);
+  }
+  EXPECT_EQ(history.DaysInARow({2026, 12, 31}), 3);
+  for (int n = 0; n < int(kKeptRounds); ++n) history.Add(NthRound(n));
+  const StoredHistory stored = history.Stored();
+  ASSERT_EQ(stored.lines.find("\taufgedeckt\t2026-12-"), std::string::npos)
+      << "the daily rounds were let go";
+  EXPECT_NE(stored.sums.find("\ntage 2026-12-28 2026-12-29 2026-12-30\n"), std::string::npos)
+      << stored.sums;
+  for (const History& kept : {history, History(stored)}) {
+    EXPECT_EQ(kept.DaysInARow({2026, 12, 31}), 3);
+    EXPECT_EQ(kept.DaysInARow({2027, 1, 1}), 0);
+    ExpectSameStatistics(kept.Totals(), history.Totals());
+  }
+  // A round of the day shows its date, and the panel the days.
+  FinishedRound today =
+      Round(Level::Hard, Outcome::Revealed,
+            analysis::CodeOfNumber(Level::Hard, analysis::DailyCodeNumber({2026, 12, 31})), {});
+  today.daily = analysis::Date{2026, 12, 31};
+  history.Add(today);
+  const std::string json =
+      AnalysisJson(history.Last(), history.Totals(), history.DaysInARow({2026, 12, 31}));
+  EXPECT_NE(json.find(R"("daily":"2026-12-31","number":)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"(· Code des Tages 2026-12-31\u000a"})"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("daysInARow":4})"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("daysInARow":"Tage in Folge")"), std::string::npos) << json;
+  EXPECT_NE(AnalysisJson(nullptr, {}).find(R"("daysInARow":null})"), std::string::npos);
 }
 
 TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {

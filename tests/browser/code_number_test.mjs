@@ -3,20 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {open} from './session.mjs';
-
-const kPalettePeg = [35 + 16, 410 + 16];  // the board's blue peg, where the menu has none
-
-async function awaitBoard(page) {
-  const until = Date.now() + 8000;
-  for (;;) {
-    const colour = await page.evaluate(([x, y]) => Array.from(
-        Knobel.picture.context.getImageData(x, y, 1, 1).data.slice(0, 3)), kPalettePeg);
-    if (JSON.stringify(colour) === '[0,0,170]') return;
-    if (Date.now() > until) assert.fail(`no board: the palette's peg is ${colour}`);
-    await new Promise((wait) => setTimeout(wait, 50));
-  }
-}
+import {awaitBoard, open} from './session.mjs';
 
 // A round on `level` revealed by F10 at once on a new page; the analysis of it, as the panel
 // gets it.

@@ -97,6 +97,19 @@ export async function open(query = '', viewport = {width: 1400, height: 1100}, s
   return page;
 }
 
+// Until the board shows: its palette's blue peg, where the menu has none.
+export async function awaitBoard(page) {
+  const peg = [35 + 16, 410 + 16];
+  const until = Date.now() + 8000;
+  for (;;) {
+    const colour = await page.evaluate(([x, y]) => Array.from(
+        Knobel.picture.context.getImageData(x, y, 1, 1).data.slice(0, 3)), peg);
+    if (JSON.stringify(colour) === '[0,0,170]') return;
+    if (Date.now() > until) assert.fail(`no board: the palette's peg is ${colour}`);
+    await new Promise((wait) => setTimeout(wait, 50));
+  }
+}
+
 // The canvas against a golden picture: the number of differing pixels. The golden comes from
 // the disk, so that a page offline is compared too.
 export async function pixelsOff(page, golden) {

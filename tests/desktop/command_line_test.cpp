@@ -38,6 +38,7 @@ TEST(CommandLine, EachOptionSetsItsChoiceAndTheLastOfTwoWins) {
       {{"--code", "287461"}, {.code = 287461}},
       {{"--code=100000"}, {.code = 100000}},
       {{"--code", "474999", "--code", "200000"}, {.code = 200000}},
+      {{"--daily"}, {.daily = true}},
       {{"--fullscreen", "--colour-blind", "--scale", "2"},
        {.fullscreen = true, .scale = 2, .view = ColourView::ColourBlind}},
   };
@@ -79,6 +80,9 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
       {{"--code=28746x"}, "invalid code number '28746x': a number from 100000 to 474999"},
       {{"--code="}, "invalid code number '': a number from 100000 to 474999"},
       {{"--code", "287461", "--record", "a"}, "option '--code' does not go with '--record'"},
+      {{"--daily", "--record", "a"}, "option '--daily' does not go with '--record'"},
+      {{"--daily", "--code", "287461"}, "option '--code' does not go with '--daily'"},
+      {{"--daily=1"}, "option '--daily' takes no value"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
@@ -97,8 +101,8 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
   EXPECT_TRUE(help.answer->starts_with("Usage: bunter-knobel [OPTION]...\n"));
   for (std::string_view option :
        {"--fullscreen", "--window", "--scale N", "--colour-blind", "--normal-colours", "--mute",
-        "--record FILE", "--force", "--stats", "--import-history FILE", "--help", "--version",
-        "bunter-knobel/settings", "bunter-knobel/history"})
+        "--record FILE", "--force", "--stats", "--import-history FILE", "--share", "--code N",
+        "--daily", "--help", "--version", "bunter-knobel/settings", "bunter-knobel/history"})
     EXPECT_NE(help.answer->find(option), std::string::npos) << option;
   const auto version = Read({"--version"});
   ASSERT_TRUE(version.answer);

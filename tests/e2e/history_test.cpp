@@ -11,16 +11,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "analysis/calendar.h"
 #include "analysis/code_number.h"
 #include "analysis/history_line.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
+#include "tests/support/time_zone.h"
 
 namespace e2e {
 namespace {
@@ -40,6 +44,22 @@ std::string StatsLine(const std::string& level, const std::vector<std::string>& 
 }
 
 using History = WindowTest;
+
+// A run with `arguments` and the history folder `state`: one round on the level of `key`,
+// revealed by F10 on its `board`, then the program ended by Escape in the menu.
+void PlayARevealedRound(const fs::path& state, const std::vector<std::string>& arguments,
+                        const char* key, const char* board) {
+  GameSession game({.environment = {{"XDG_STATE_HOME", state.string()}}, .arguments = arguments});
+  const Placement at = game.OpeningPlacement();
+  ASSERT_TRUE(game.PointerAway());
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys(key));
+  ASSERT_EQ(game.AwaitPicture(at, board, 8s), "");
+  ASSERT_TRUE(game.Keys("F10"));
+  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
+  ASSERT_TRUE(game.Keys("Escape"));
+  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+}
 
 // Three rounds: LEICHT played to a win, LEICHT revealed by F10 after a row, SCHWER revealed by
 // F10 on its board before any row; then a fourth left by Escape, which is no finished round.
@@ -152,17 +172,8 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   const analysis::Code hard = {4, 4, 1, 5, 1};
   const int number = analysis::CodeNumber(analysis::Level::Hard, hard);
   TemporaryDirectory state;
-  GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}},
-                    .arguments = {"--code", std::to_string(number)}});
-  const Placement at = game.OpeningPlacement();
-  ASSERT_TRUE(game.PointerAway());
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-  ASSERT_TRUE(game.Keys("F3"));
-  ASSERT_EQ(game.AwaitPicture(at, "hard_round/board.png", 8s), "");
-  ASSERT_TRUE(game.Keys("F10"));
-  ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
-  ASSERT_TRUE(game.Keys("Escape"));
-  EXPECT_EQ(game.Program().WaitFor(5s), 0);
+  ASSERT_NO_FATAL_FAILURE(PlayARevealedRound(state.Path(), {"--code", std::to_string(number)}, "F3",
+                                             "hard_round/board.png"));
 
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
@@ -179,6 +190,52 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   EXPECT_EQ(shared.errors, "");
   EXPECT_EQ(shared.output,
             "BUNTER KNOBEL · SCHWER · aufgedeckt · Nr. " + std::to_string(number) + "\n");
+}
+
+// --daily in a zone 14 hours ahead of UTC: a real round has the code of the day of the date
+// there, its line the date, --stats counts it with yesterday's as two days in a row, and --share
+// names the date instead of a number.
+TEST_F(History, TheCodeOfTheDayIsTheLocalDatesAndCountsInARow) {
+  const test_support::TimeZone zone("<+14>-14");
+  const auto today = analysis::LocalDate(std::time(nullptr));
+  ASSERT_TRUE(today);
+  TemporaryDirectory state;
+  ASSERT_NO_FATAL_FAILURE(
+      PlayARevealedRound(state.Path(), {"--daily"}, "F2", "easy_round/board.png"));
+
+  const fs::path file = state.Path() / "bunter-knobel" / "history";
+  const std::vector<std::string> lines = Lines(Contents(file));
+  ASSERT_EQ(lines.size(), 1u) << Contents(file);
+  const auto round = analysis::ReadHistoryLine(lines[0]);
+  ASSERT_TRUE(round) << lines[0];
+  ASSERT_TRUE(round->daily) << lines[0];
+  // The date the program started on, in its zone; a run across that zone's midnight is the
+  // day after.
+  const analysis::Date date = *round->daily;
+  EXPECT_TRUE(date == *today || date == analysis::DateOfDay(analysis::DaysSince1970(*today) + 1))
+      << lines[0];
+  EXPECT_EQ(round->code,
+            analysis::CodeOfNumber(analysis::Level::Easy, analysis::DailyCodeNumber(date)));
+  EXPECT_NE(lines[0].find("\taufgedeckt\t" + analysis::DateText(date) + "\t"), std::string::npos);
+
+  // The day before's code of the day, as another run wrote it.
+  const analysis::Date yesterday = analysis::DateOfDay(analysis::DaysSince1970(date) - 1);
+  analysis::FinishedRound earlier{
+      analysis::DateText(yesterday) + "T12:00:00+1400",
+      analysis::Level::Hard,
+      analysis::Outcome::Revealed,
+      analysis::CodeOfNumber(analysis::Level::Hard, analysis::DailyCodeNumber(yesterday)),
+      {}};
+  earlier.daily = yesterday;
+  std::ofstream(file, std::ios::binary | std::ios::app) << analysis::HistoryLine(earlier) << "\n";
+  const std::vector<std::string> stats = Lines(Printed("--stats", state.Path()).output);
+  ASSERT_EQ(stats.size(), 4u);
+  EXPECT_EQ(stats[3], "Tage in Folge (Code des Tages)\t2");
+
+  const PrintRun shared = Printed("--share", state.Path());
+  EXPECT_EQ(shared.status, 0);
+  EXPECT_EQ(shared.output, "BUNTER KNOBEL · LEICHT · aufgedeckt · Code des Tages " +
+                               analysis::DateText(date) + "\n");
 }
 
 TEST(HistoryShare, NoHistoryIsSaidWithStatus1) {

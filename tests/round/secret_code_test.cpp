@@ -109,6 +109,10 @@ TEST(SecretCodeRounds, AChosenCodeStandsInForTheFirstDrawAlone) {
     EXPECT_EQ(played.finishedRounds[0].code, c.code);
     EXPECT_NE(drawn.finishedRounds[0].code, c.code);
     EXPECT_EQ(played.finishedRounds[1].code, drawn.finishedRounds[1].code);
+    // The report tells which round's code was the chosen one.
+    EXPECT_TRUE(played.finishedRounds[0].chosen);
+    EXPECT_FALSE(played.finishedRounds[1].chosen);
+    EXPECT_FALSE(drawn.finishedRounds[0].chosen);
     EXPECT_EQ(tools::TonesTable(*played.platform), tools::TonesTable(*drawn.platform));
 
     const auto won = tools::RunScript(
