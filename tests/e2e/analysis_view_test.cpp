@@ -60,24 +60,9 @@ TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
   // A real round on LEICHT, by keys, played to its win.
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(await(Golden("easy_round/board.png")), "");
-  analysis::FinishedRound round{"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}};
-  const EasyWin win = PlayToTheCode(
-      game, at, {1, 2, 3, 4, 5},
-      {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, false)); },
-       .scored =
-           [&](const XwdImage&, int, const Guess& guess, int pos) {
-             round.rows.push_back({guess, 5, pos});
-             return std::string();
-           },
-       .missed =
-           [&](int, const Guess&, int) {
-             // The next row is open once the entry row is empty again.
-             return game.Await([&](const XwdImage& s) {
-               return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
-             });
-           }});
-  ASSERT_EQ(win.problem, "");
-  round.code = round.rows.back().guess;
+  const PlayedEasyRound played = PlayEasyRound(game, at, {1, 2, 3, 4, 5}, false);
+  ASSERT_EQ(played.problem, "");
+  const analysis::FinishedRound& round = played.round;
   for (const auto& row : round.rows)
     ASSERT_EQ(rounds::ScoreGuess(round.code, row.guess).colour, row.farbe);
   ASSERT_EQ(await(Golden("menu/menu.png"), ColourView::Normal, 8s), "");

@@ -91,4 +91,27 @@ EasyWin PlayToTheCode(GameSession& game, const Placement& at, Guess first, const
   return {"the code was not found in six rows"};
 }
 
+PlayedEasyRound PlayEasyRound(GameSession& game, const Placement& at, Guess first, bool keypad) {
+  PlayedEasyRound played{"", {"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}}};
+  analysis::FinishedRound& round = played.round;
+  played.problem =
+      PlayToTheCode(
+          game, at, first,
+          {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, keypad)); },
+           .scored =
+               [&](const XwdImage&, int, const Guess& guess, int pos) {
+                 round.rows.push_back({guess, 5, pos});
+                 return std::string();
+               },
+           .missed =
+               [&](int, const Guess&, int) {
+                 return game.Await([&](const XwdImage& s) {
+                   return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
+                 });
+               }})
+          .problem;
+  if (!round.rows.empty()) round.code = round.rows.back().guess;
+  return played;
+}
+
 }  // namespace e2e

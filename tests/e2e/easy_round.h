@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "tests/e2e/board_places.h"
 #include "tests/e2e/game_session.h"
 
@@ -47,5 +48,13 @@ struct EasyWin {
 // (or the code below the entry row, the win), and the next guess chosen from the codes they
 // leave, starting with `first`.
 EasyWin PlayToTheCode(GameSession& game, const Placement& at, Guess first, const EasyPlay& play);
+
+struct PlayedEasyRound {
+  std::string problem;            // "" when the code was found
+  analysis::FinishedRound round;  // its rows and code as the screen showed them, without a time
+};
+// A round of the easy level from the board's first field to the win, by keys on the main row or
+// the keypad, starting with `first`; each next row begins once the entry row is empty again.
+PlayedEasyRound PlayEasyRound(GameSession& game, const Placement& at, Guess first, bool keypad);
 
 }  // namespace e2e

@@ -35,23 +35,9 @@ TEST_F(Share, AltTCopiesTheSharedTextThatShareLaterPrints) {
 
   ASSERT_TRUE(game.Keys("F2"));
   ASSERT_EQ(game.AwaitPicture(at, "easy_round/board.png", 8s), "");
-  analysis::FinishedRound round{"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}};
-  const EasyWin win = PlayToTheCode(
-      game, at, {5, 4, 3, 2, 1},
-      {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, true)); },
-       .scored =
-           [&](const XwdImage&, int, const Guess& guess, int pos) {
-             round.rows.push_back({guess, 5, pos});
-             return std::string();
-           },
-       .missed =
-           [&](int, const Guess&, int) {
-             return game.Await([&](const XwdImage& s) {
-               return PieceProblem(s, at, LeftX(1), kEntryY, kEmptyField);
-             });
-           }});
-  ASSERT_EQ(win.problem, "");
-  round.code = round.rows.back().guess;
+  const PlayedEasyRound played = PlayEasyRound(game, at, {5, 4, 3, 2, 1}, true);
+  ASSERT_EQ(played.problem, "");
+  const analysis::FinishedRound& round = played.round;
   ASSERT_EQ(game.AwaitPicture(at, "menu/menu.png", 8s), "");
 
   const std::string shared = analysis::ShareText(round);
