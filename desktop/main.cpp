@@ -33,6 +33,14 @@ void Warn(const std::optional<std::string>& warning) {
   if (warning) std::fprintf(stderr, "%s\n", warning->c_str());
 }
 
+// The share text of the round that ended last, wherever an imported history put it in the
+// file; nothing before the first finished round.
+std::optional<std::string> NewestShareText(const std::vector<analysis::FinishedRound>& finished) {
+  const analysis::FinishedRound* last = analysis::NewestRound(finished);
+  if (!last) return std::nullopt;
+  return analysis::ShareText(*last);
+}
+
 // "1 round", "2 rounds".
 std::string Counted(std::size_t count, const char* thing) {
   return std::to_string(count) + ' ' + thing + (count == 1 ? "" : "s");
@@ -89,13 +97,12 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (options.share) {
-    // The round that ended last, wherever an imported history put it in the file.
-    const analysis::FinishedRound* last = analysis::NewestRound(finished);
-    if (!last) {
+    const std::optional<std::string> shared = NewestShareText(finished);
+    if (!shared) {
       std::fputs("bunter-knobel: no finished round in the history to share\n", stderr);
       return 1;
     }
-    std::fputs(analysis::ShareText(*last).c_str(), stdout);
+    std::fputs(shared->c_str(), stdout);
     return 0;
   }
 
@@ -162,11 +169,7 @@ int Run(int argc, char** argv) {
             desktop::DrawAnalysisView(cover, analysis::NewestRound(finished),
                                       analysis::CountRounds(finished));
           },
-      .shareText = [&finished]() -> std::optional<std::string> {
-        const analysis::FinishedRound* last = analysis::NewestRound(finished);
-        if (!last) return std::nullopt;
-        return analysis::ShareText(*last);
-      },
+      .shareText = [&finished] { return NewestShareText(finished); },
   };
   platform::sdl::SdlPlatform sdl(start);
   // Each finished round goes into the history at once, so that a crash later loses none, and
