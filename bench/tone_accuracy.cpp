@@ -17,9 +17,9 @@
 #include "platform/sdl/sdl_platform.h"
 #include "round/evaluation.h"
 #include "round/guess_entry.h"
-#include "round/outcome.h"
 #include "round/pieces.h"
 #include "round/secret_code.h"
+#include "round/win_sequence.h"
 #include "services/system.h"
 #include "tests/support/tone_analysis.h"
 
@@ -32,7 +32,7 @@ void PlayWin() {
   rounds::SecretCode = rounds::WorkingCode = {3, 1, 5, 4, 2};
   rounds::FieldKeys = {"3", "1", "5", "4", "2"};
   try {
-    if (rounds::EvaluateRow(1) == rounds::Outcome::Won) rounds::WinSequence();
+    if (rounds::EvaluateRow(1) == rounds::RowOutcome::Won) rounds::WinSequence();
   } catch (const common::MainMenuEntry&) {
   }
   try {

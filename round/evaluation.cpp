@@ -48,7 +48,7 @@ void ClearEntryRow() {
 }
 }  // namespace
 
-Outcome EvaluateRow(int n) {
+RowOutcome EvaluateRow(int n) {
   if (n < kRows) OpenRow(n + 1);
   Code guess;
   for (std::size_t k = 0; k < guess.size(); ++k) guess[k] = int(NumberValue(FieldKeys[k]));
@@ -66,14 +66,14 @@ Outcome EvaluateRow(int n) {
     PlayTone(200, 2);
     ++PositionCount;
   }
-  if (PositionCount == kFields) return Outcome::Won;
+  if (PositionCount == kFields) return RowOutcome::Won;
   if (n == kRows) {
     Pause(1);
-    return Outcome::Lost;
+    return RowOutcome::Lost;
   }
   ShowScore(n);
   ClearEntryRow();
-  return Outcome::NextRow;
+  return RowOutcome::NextRow;
 }
 
 }  // namespace rounds

@@ -6,9 +6,9 @@
 
 namespace rounds {
 
-enum class Outcome { Won, NextRow, Lost };
+enum class RowOutcome { Won, NextRow, Lost };
 
 // Evaluates row n (1…11) from the field keys into ColourCount and PositionCount.
-Outcome EvaluateRow(int n);
+RowOutcome EvaluateRow(int n);
 
 }  // namespace rounds

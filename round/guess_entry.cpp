@@ -7,10 +7,10 @@
 #include "round/button_labels.h"
 #include "round/evaluation.h"
 #include "round/geometry.h"
-#include "round/outcome.h"
 #include "round/pieces.h"
 #include "round/quit_from_round.h"
 #include "round/solution.h"
+#include "round/win_sequence.h"
 #include "services/cp437_text.h"
 #include "services/screen.h"
 #include "services/time.h"
@@ -112,11 +112,11 @@ void StartGuessEntry() {
   for (;;) {
     EnterRow();
     switch (EvaluateRow(RowCounter)) {
-      case Outcome::NextRow:
+      case RowOutcome::NextRow:
         break;
-      case Outcome::Won:
+      case RowOutcome::Won:
         WinSequence();
-      case Outcome::Lost:
+      case RowOutcome::Lost:
         SolutionEnding();
     }
   }

@@ -1,5 +1,5 @@
 // The end of a won round: the win tones, the solution row and the dotted guess rows.
-#include "round/outcome.h"
+#include "round/win_sequence.h"
 
 #include "common/background.h"
 #include "common/dot_field.h"
