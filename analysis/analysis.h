@@ -13,15 +13,15 @@
 
 namespace analysis {
 
-using Code = rounds::Code;       // five colours 1…5
-using Level = rounds::Level;     // LEICHT (Easy) or SCHWER (Hard)
-using Outcome = rounds::Ending;  // gewonnen, verloren, aufgedeckt
-using Row = rounds::ScoredRow;   // a guess with its "Farbe" and "Pos"
+using Code = rounds::Code;      // five colours 1…5
+using Level = rounds::Level;    // LEICHT (Easy) or SCHWER (Hard)
+using Ending = rounds::Ending;  // gewonnen, verloren, aufgedeckt
+using Row = rounds::ScoredRow;  // a guess with its "Farbe" and "Pos"
 
 struct FinishedRound {
   std::string when;  // local date and time of its end, as the history writes it; may be empty
   Level level;
-  Outcome outcome;
+  Ending ending;
   Code code;
   std::vector<Row> rows;
   // A code made from a code number carries it; a drawn code's number follows from the code.

@@ -17,7 +17,7 @@ namespace analysis {
 
 namespace {
 constexpr std::array<std::string_view, 2> kLevelWords = {"leicht", "schwer"};
-constexpr std::array<std::string_view, 3> kOutcomeWords = {"gewonnen", "verloren", "aufgedeckt"};
+constexpr std::array<std::string_view, 3> kEndingWords = {"gewonnen", "verloren", "aufgedeckt"};
 // The shape of WHEN: digits where the 9s are, the other characters as they stand.
 constexpr std::string_view kWhenShape = "9999-99-99T99:99:99+9999";
 
@@ -61,7 +61,7 @@ std::optional<int> ReadCount(std::string_view text, int highest) {
   return value;
 }
 
-// Every row scored against the code, and the outcome the rows lead to.
+// Every row scored against the code, and the ending the rows lead to.
 bool Consistent(const FinishedRound& round) {
   const std::vector<Code>& orders = CodeSpace(Level::Easy);
   if (round.level == Level::Easy && !std::binary_search(orders.begin(), orders.end(), round.code))
@@ -75,12 +75,12 @@ bool Consistent(const FinishedRound& round) {
     if (row.pos == 5 && i + 1 != rows) return false;
   }
   const bool won = rows > 0 && round.rows.back().pos == 5;
-  switch (round.outcome) {
-    case Outcome::Won:
+  switch (round.ending) {
+    case Ending::Won:
       return won;
-    case Outcome::Lost:
+    case Ending::Lost:
       return !won && rows == std::size_t(rounds::kRows);
-    case Outcome::Revealed:
+    case Ending::Revealed:
       return !won && rows < std::size_t(rounds::kRows);
   }
   return false;
@@ -92,7 +92,7 @@ std::string HistoryLine(const FinishedRound& round) {
   line += '\t';
   line += kLevelWords[std::size_t(round.level)];
   line += '\t';
-  line += kOutcomeWords[std::size_t(round.outcome)];
+  line += kEndingWords[std::size_t(round.ending)];
   if (round.daily) {
     line += '\t' + DateText(*round.daily);
   } else if (round.number) {
@@ -115,11 +115,11 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
   }
   if (fields.size() != 6 || !IsWhen(fields[0])) return {};
   const auto level = IndexOf(kLevelWords, fields[1]);
-  const auto outcome = IndexOf(kOutcomeWords, fields[2]);
+  const auto ending = IndexOf(kEndingWords, fields[2]);
   const auto rowCount = ReadCount(fields[3], rounds::kRows);
   const auto code = ReadCode(fields[4], '1', '5');
-  if (!level || !outcome || !rowCount || !code) return {};
-  FinishedRound round{std::string(fields[0]), Level(*level), Outcome(*outcome), *code, {}};
+  if (!level || !ending || !rowCount || !code) return {};
+  FinishedRound round{std::string(fields[0]), Level(*level), Ending(*ending), *code, {}};
   if (*rowCount > 0) {
     for (std::string_view text : Split(fields[5], ' ')) {
       const std::vector<std::string_view> parts = Split(text, ':');

@@ -13,11 +13,11 @@
 namespace analysis {
 
 // Six fields between tabs, without the line's end:
-//   WHEN  LEVEL  OUTCOME  ROWS  CODE  GUESSES
-// WHEN the local date and time ("2026-12-25T21:14:13+0100"), LEVEL leicht or schwer, OUTCOME
+//   WHEN  LEVEL  ENDING  ROWS  CODE  GUESSES
+// WHEN the local date and time ("2026-12-25T21:14:13+0100"), LEVEL leicht or schwer, ENDING
 // gewonnen, verloren or aufgedeckt, ROWS the rows used, CODE five digits, and GUESSES each row
 // as GUESS:FARBE:POS, the rows apart by a space ("12345:5:1 21354:5:1"). A round whose code was
-// made from a code number has a seventh field after OUTCOME: the number ("345678"), or for the
+// made from a code number has a seventh field after ENDING: the number ("345678"), or for the
 // code of the day its date ("2026-12-30"), from which the number follows. There, and not at the
 // end, a line torn in its writing never reads as a line without it; lines of six fields, as
 // written before, still read.
@@ -32,7 +32,7 @@ std::string LocalTimeNow();
 std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when);
 
 // The round of a line as HistoryLine writes it; nothing for a torn or garbled line, including
-// one whose counts are not the code's or whose outcome does not follow from its rows, or whose
+// one whose counts are not the code's or whose ending does not follow from its rows, or whose
 // number or date does not give its code.
 std::optional<FinishedRound> ReadHistoryLine(std::string_view line);
 

@@ -16,15 +16,15 @@ constexpr std::string_view kSeparator = " · ";
 
 std::string Score(const FinishedRound& round) {
   const std::string ofRows = "/" + std::to_string(rounds::kRows);
-  switch (round.outcome) {
-    case Outcome::Won:
+  switch (round.ending) {
+    case Ending::Won:
       return std::to_string(round.rows.size()) + ofRows;
-    case Outcome::Lost:
+    case Ending::Lost:
       return std::string(kTexts.lostScore) + ofRows;
-    case Outcome::Revealed:
+    case Ending::Revealed:
       break;
   }
-  return std::string(OutcomeText(Outcome::Revealed));
+  return std::string(EndingText(Ending::Revealed));
 }
 
 }  // namespace

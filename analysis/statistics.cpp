@@ -28,18 +28,18 @@ Statistics CountRounds(std::span<const FinishedRound> rounds) {
     LevelStatistics& s = round.level == Level::Easy ? statistics.easy : statistics.hard;
     ++s.finished;
     const std::size_t rows = round.rows.size();
-    switch (round.outcome) {
-      case Outcome::Won:
+    switch (round.ending) {
+      case Ending::Won:
         // A win takes one row at least and the last row at most: anything else is no win.
         if (rows >= 1 && rows <= s.winsInRow.size()) {
           ++s.won;
           ++s.winsInRow[rows - 1];
         }
         break;
-      case Outcome::Lost:
+      case Ending::Lost:
         ++s.lost;
         break;
-      case Outcome::Revealed:
+      case Ending::Revealed:
         ++s.revealed;
         break;
     }

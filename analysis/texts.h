@@ -14,9 +14,9 @@ namespace analysis {
 struct Texts {
   std::string_view title;
   std::string_view noFinishedRound;
-  std::string_view lastRound;                // followed by the level and the outcome
-  std::array<std::string_view, 2> levels;    // by Level
-  std::array<std::string_view, 3> outcomes;  // by Outcome
+  std::string_view lastRound;               // followed by the level and the ending
+  std::array<std::string_view, 2> levels;   // by Level
+  std::array<std::string_view, 3> endings;  // by Ending
   std::string_view code;
   std::string_view easyColourNote;  // shown once on LEICHT
   // The table of rows: its column heads, then what the counts mean.
@@ -44,7 +44,7 @@ inline constexpr Texts kTexts{
     .noFinishedRound = "Noch keine Runde beendet.",
     .lastRound = "Letzte Runde:",
     .levels = {"LEICHT", "SCHWER"},
-    .outcomes = {"gewonnen", "verloren", "aufgedeckt"},
+    .endings = {"gewonnen", "verloren", "aufgedeckt"},
     .code = "Code",
     .easyColourNote =
         "Auf LEICHT sagt \"Farbe\" nichts über den Code: jede Farbe kommt genau "
@@ -96,8 +96,8 @@ inline std::string_view LevelText(Level level) {
   return kTexts.levels[std::size_t(level)];
 }
 
-inline std::string_view OutcomeText(Outcome outcome) {
-  return kTexts.outcomes[std::size_t(outcome)];
+inline std::string_view EndingText(Ending ending) {
+  return kTexts.endings[std::size_t(ending)];
 }
 
 }  // namespace analysis

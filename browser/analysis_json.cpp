@@ -110,7 +110,7 @@ std::string Round(const analysis::FinishedRound& round) {
   }
   return Object()
       .Text("level", analysis::LevelText(round.level))
-      .Text("outcome", analysis::OutcomeText(round.outcome))
+      .Text("ending", analysis::EndingText(round.ending))
       .Text("code", analysis::CodeText(round.code))
       .Add("easy", round.level == analysis::Level::Easy ? "true" : "false")
       .Add("rows", Array(rows))

@@ -10,7 +10,7 @@
 
 namespace browser {
 
-// {"texts": {name: text, ...}, "last": null or {"level", "outcome", "code", "easy", "rows":
+// {"texts": {name: text, ...}, "last": null or {"level", "ending", "code", "easy", "rows":
 // [{"guess", "farbe", "pos", "before", "after", "wasPossible", "best", "worst"}, ...], "daily"
 // (the date of its code of the day, or null), "number" (its code number), "share" (the text to
 // share)},

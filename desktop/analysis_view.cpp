@@ -166,7 +166,7 @@ void WriteOnFrame(PictureCover& cover, int row, std::string_view utf8, CellColou
 void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
   const std::string summary =
       std::string(kTexts.lastRound) + " " + std::string(analysis::LevelText(round.level)) + ", " +
-      std::string(analysis::OutcomeText(round.outcome)) + ", " + std::string(kTexts.code) + " ";
+      std::string(analysis::EndingText(round.ending)) + ", " + std::string(kTexts.code) + " ";
   WriteUtf8(cover, kSummaryRow, kInside, summary, kText);
   WriteCode(cover, kSummaryRow, kInside + int(Utf8ToCp437(summary).size()), round.code);
   if (round.level == Level::Easy) WriteWrapped(cover, kNoteRow, kTexts.easyColourNote);

@@ -141,7 +141,7 @@ Knobel.analysis = {
       content.push(paragraph(texts.noFinishedRound));
     } else {
       const last = report.last;
-      const summary = paragraph(`${texts.lastRound} ${last.level}, ${last.outcome}, ${texts.code} `);
+      const summary = paragraph(`${texts.lastRound} ${last.level}, ${last.ending}, ${texts.code} `);
       summary.append(code(last.code));
       content.push(summary);
       if (last.easy) content.push(paragraph(texts.easyColourNote));

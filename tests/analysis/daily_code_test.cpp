@@ -171,7 +171,7 @@ TEST(DaysInARow, CountsTheDatesEndingTodayOrYesterday) {
 // Only the rounds of a code of the day give dates.
 TEST(DaysInARow, TakesTheDatesOfTheCodesOfTheDayAlone) {
   std::vector<analysis::FinishedRound> rounds(
-      3, {"", Level::Hard, analysis::Outcome::Revealed, {1, 1, 1, 1, 1}, {}});
+      3, {"", Level::Hard, analysis::Ending::Revealed, {1, 1, 1, 1, 1}, {}});
   rounds[0].daily = Date{2026, 12, 29};
   rounds[1].number = analysis::kFirstCodeNumber;
   rounds[2].daily = Date{2026, 12, 30};

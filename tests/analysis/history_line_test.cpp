@@ -17,23 +17,23 @@
 
 namespace {
 
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 using analysis::Row;
 
 const char* const kWhen = "2026-12-25T21:14:13+0100";
 
-FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
+FinishedRound Round(Level level, Ending ending, analysis::Code code,
                     const std::vector<analysis::Code>& guesses) {
-  return test_support::ScoredRound(level, outcome, code, guesses, kWhen);
+  return test_support::ScoredRound(level, ending, code, guesses, kWhen);
 }
 
 const FinishedRound kRounds[] = {
-    Round(Level::Easy, Outcome::Won, {3, 1, 5, 4, 2},
+    Round(Level::Easy, Ending::Won, {3, 1, 5, 4, 2},
           {{1, 2, 3, 4, 5}, {2, 1, 3, 5, 4}, {3, 1, 5, 2, 4}, {3, 1, 5, 4, 2}}),
-    Round(Level::Hard, Outcome::Won, {1, 1, 1, 1, 1}, {{1, 1, 1, 1, 1}}),
-    Round(Level::Easy, Outcome::Lost, {4, 3, 2, 1, 5},
+    Round(Level::Hard, Ending::Won, {1, 1, 1, 1, 1}, {{1, 1, 1, 1, 1}}),
+    Round(Level::Easy, Ending::Lost, {4, 3, 2, 1, 5},
           {{1, 2, 3, 4, 5},
            {1, 1, 1, 1, 1},
            {2, 2, 2, 2, 2},
@@ -45,15 +45,15 @@ const FinishedRound kRounds[] = {
            {3, 1, 5, 2, 4},
            {2, 1, 5, 4, 3},
            {4, 3, 2, 1, 4}}),
-    Round(Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {}),
+    Round(Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {}),
     // Keys that are no colour fill a field too and count for nothing.
-    Round(Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {{0, 7, 2, 9, 4}, {1, 2, 3, 4, 5}}),
+    Round(Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {{0, 7, 2, 9, 4}, {1, 2, 3, 4, 5}}),
 };
 
 void ExpectSameRound(const FinishedRound& read, const FinishedRound& written) {
   EXPECT_EQ(read.when, written.when);
   EXPECT_EQ(read.level, written.level);
-  EXPECT_EQ(read.outcome, written.outcome);
+  EXPECT_EQ(read.ending, written.ending);
   EXPECT_EQ(read.code, written.code);
   EXPECT_EQ(read.rows, written.rows);
   EXPECT_EQ(read.number, written.number);
@@ -79,7 +79,7 @@ TEST(HistoryLine, LooksAsTheFileDescribesIt) {
 }
 
 // A round made from a code number, and one of a code of the day, on each level: the number and
-// the date come back; the line is the older one with the number or the date after the outcome.
+// the date come back; the line is the older one with the number or the date after the ending.
 TEST(HistoryLine, CarriesTheCodeNumberAndTheDateOfTheCodeOfTheDay) {
   const analysis::Date date{2026, 12, 30};
   const int daily = analysis::DailyCodeNumber(date), number = 345678;
@@ -88,7 +88,7 @@ TEST(HistoryLine, CarriesTheCodeNumberAndTheDateOfTheCodeOfTheDay) {
          {std::tuple{number, std::optional<analysis::Date>(), std::string("345678")},
           std::tuple{daily, std::optional(date), std::string("2026-12-30")}}) {
       FinishedRound round =
-          Round(level, Outcome::Revealed, analysis::CodeOfNumber(level, from), {{1, 2, 3, 4, 5}});
+          Round(level, Ending::Revealed, analysis::CodeOfNumber(level, from), {{1, 2, 3, 4, 5}});
       std::string older = analysis::HistoryLine(round);
       round.number = from;
       round.daily = day;
@@ -116,7 +116,7 @@ TEST(HistoryLine, ANumberOrDateThatIsNotTheCodesIsRefused) {
   const analysis::Date date{2026, 12, 30};
   const int daily = analysis::DailyCodeNumber(date);
   const FinishedRound round =
-      Round(Level::Hard, Outcome::Revealed, analysis::CodeOfNumber(Level::Hard, daily), {});
+      Round(Level::Hard, Ending::Revealed, analysis::CodeOfNumber(Level::Hard, daily), {});
   const std::string drawn = analysis::HistoryLine(round);
   const auto with = [&drawn](const std::string& origin) {
     return std::string(drawn).insert(drawn.find("\t0\t"), "\t" + origin);
@@ -247,7 +247,7 @@ TEST(HistoryLine, WhenIsTheLocalTimeAsStrftimeWritesIt) {
       EXPECT_EQ(when, want);
       // A line with it is read back, so its shape is a line's WHEN.
       const auto read = analysis::ReadHistoryLine(analysis::HistoryLine(
-          test_support::ScoredRound(Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {}, when)));
+          test_support::ScoredRound(Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {}, when)));
       ASSERT_TRUE(read);
       EXPECT_EQ(read->when, when);
     }

@@ -14,12 +14,12 @@
 
 namespace {
 
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 
 FinishedRound Won(const char* when, analysis::Code code) {
-  return test_support::ScoredRound(Level::Hard, Outcome::Won, code, {{1, 2, 3, 4, 5}, code}, when);
+  return test_support::ScoredRound(Level::Hard, Ending::Won, code, {{1, 2, 3, 4, 5}, code}, when);
 }
 
 const FinishedRound kA = Won("2026-12-25T21:14:13+0100", {3, 1, 5, 4, 2});

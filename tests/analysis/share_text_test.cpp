@@ -11,9 +11,9 @@
 namespace {
 
 using analysis::Code;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 using analysis::Row;
 using test_support::ScoredRound;
 
@@ -30,23 +30,23 @@ TEST(ShareText, ShowsEachKindOfRoundByItsMarks) {
     std::vector<std::string> rows;
   } cases[] = {
       {"a win on SCHWER",
-       ScoredRound(Level::Hard, Outcome::Won, {3, 1, 5, 2, 4},
+       ScoredRound(Level::Hard, Ending::Won, {3, 1, 5, 2, 4},
                    {{3, 1, 1, 5, 5}, {3, 4, 4, 4, 4}, {3, 1, 4, 5, 2}, {3, 1, 5, 2, 4}}),
        "BUNTER KNOBEL · SCHWER · 4/11 · Nr. ",
        {"●●○··", "●●···", "●●○○○", "●●●●●"}},
-      {"a loss", ScoredRound(Level::Hard, Outcome::Lost, {2, 2, 3, 3, 4}, elevenMisses),
+      {"a loss", ScoredRound(Level::Hard, Ending::Lost, {2, 2, 3, 3, 4}, elevenMisses),
        "BUNTER KNOBEL · SCHWER · X/11 · Nr. ", std::vector<std::string>(11, "·····")},
       {"a code revealed after two rows",
-       ScoredRound(Level::Hard, Outcome::Revealed, {5, 5, 5, 1, 2},
+       ScoredRound(Level::Hard, Ending::Revealed, {5, 5, 5, 1, 2},
                    {{5, 1, 1, 1, 1}, {1, 2, 5, 5, 5}}),
        "BUNTER KNOBEL · SCHWER · aufgedeckt · Nr. ",
        {"●●○○·", "●○○○○"}},
       {"a code revealed before any row",
-       ScoredRound(Level::Easy, Outcome::Revealed, {1, 2, 3, 4, 5}, {}),
+       ScoredRound(Level::Easy, Ending::Revealed, {1, 2, 3, 4, 5}, {}),
        "BUNTER KNOBEL · LEICHT · aufgedeckt · Nr. ",
        {}},
       {"a win on LEICHT",
-       ScoredRound(Level::Easy, Outcome::Won, {2, 4, 1, 5, 3}, {{1, 2, 3, 4, 5}, {2, 4, 1, 5, 3}}),
+       ScoredRound(Level::Easy, Ending::Won, {2, 4, 1, 5, 3}, {{1, 2, 3, 4, 5}, {2, 4, 1, 5, 3}}),
        "BUNTER KNOBEL · LEICHT · 2/11 · Nr. ",
        {"○○○○○", "●●●●●"}},
   };
@@ -60,7 +60,7 @@ TEST(ShareText, ShowsEachKindOfRoundByItsMarks) {
 
 // The marks of each row follow its counts: as many ● as "Pos", ○ for the rest of "Farbe".
 TEST(ShareText, EveryRowCountsAsItWasScored) {
-  const FinishedRound round = ScoredRound(Level::Hard, Outcome::Lost, {1, 1, 2, 2, 3},
+  const FinishedRound round = ScoredRound(Level::Hard, Ending::Lost, {1, 1, 2, 2, 3},
                                           {{1, 2, 3, 4, 5},
                                            {2, 1, 1, 1, 1},
                                            {1, 1, 2, 2, 4},
@@ -94,7 +94,7 @@ TEST(ShareText, EveryRowCountsAsItWasScored) {
 TEST(ShareText, ItsNumberMakesTheRoundsCode) {
   for (const Level level : {Level::Easy, Level::Hard}) {
     const Code code = level == Level::Easy ? Code{5, 3, 1, 4, 2} : Code{4, 4, 1, 5, 1};
-    const std::string text = analysis::ShareText(ScoredRound(level, Outcome::Revealed, code, {}));
+    const std::string text = analysis::ShareText(ScoredRound(level, Ending::Revealed, code, {}));
     const std::size_t at = text.find("Nr. ") + 4;
     const auto number = analysis::ReadCodeNumber(text.substr(at, text.find('\n') - at));
     ASSERT_TRUE(number) << text;

@@ -7,12 +7,12 @@
 
 namespace {
 
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 
-FinishedRound Round(Level level, Outcome outcome, int rows) {
-  return {"", level, outcome, {1, 2, 3, 4, 5}, std::vector<analysis::Row>(std::size_t(rows))};
+FinishedRound Round(Level level, Ending ending, int rows) {
+  return {"", level, ending, {1, 2, 3, 4, 5}, std::vector<analysis::Row>(std::size_t(rows))};
 }
 
 TEST(CountRounds, NoRoundsGiveZeros) {
@@ -27,11 +27,11 @@ TEST(CountRounds, NoRoundsGiveZeros) {
 
 TEST(CountRounds, CountsEachLevelApart) {
   const std::vector<FinishedRound> rounds = {
-      Round(Level::Easy, Outcome::Won, 4),      Round(Level::Hard, Outcome::Won, 11),
-      Round(Level::Easy, Outcome::Won, 1),      Round(Level::Hard, Outcome::Lost, 11),
-      Round(Level::Easy, Outcome::Revealed, 0), Round(Level::Hard, Outcome::Revealed, 3),
-      Round(Level::Easy, Outcome::Won, 4),      Round(Level::Hard, Outcome::Won, 6),
-      Round(Level::Easy, Outcome::Lost, 11),
+      Round(Level::Easy, Ending::Won, 4),      Round(Level::Hard, Ending::Won, 11),
+      Round(Level::Easy, Ending::Won, 1),      Round(Level::Hard, Ending::Lost, 11),
+      Round(Level::Easy, Ending::Revealed, 0), Round(Level::Hard, Ending::Revealed, 3),
+      Round(Level::Easy, Ending::Won, 4),      Round(Level::Hard, Ending::Won, 6),
+      Round(Level::Easy, Ending::Lost, 11),
   };
   const analysis::Statistics s = analysis::CountRounds(rounds);
   struct Expected {

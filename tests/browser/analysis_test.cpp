@@ -20,14 +20,14 @@ namespace browser {
 namespace {
 
 using analysis::Code;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 using analysis::Statistics;
 
-FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
+FinishedRound Round(Level level, Ending ending, analysis::Code code,
                     const std::vector<analysis::Code>& guesses) {
-  return test_support::ScoredRound(level, outcome, code, guesses, "2026-12-25T21:14:13+0100");
+  return test_support::ScoredRound(level, ending, code, guesses, "2026-12-25T21:14:13+0100");
 }
 
 // A mix of levels and endings, the n-th of them: won in 1 to 4 rows, revealed, lost.
@@ -38,12 +38,12 @@ FinishedRound NthRound(int n) {
     case 0: {
       std::vector<Code> guesses(std::size_t(n % 4), miss);
       guesses.push_back(code);
-      return Round(Level::Easy, Outcome::Won, code, guesses);
+      return Round(Level::Easy, Ending::Won, code, guesses);
     }
     case 1:
-      return Round(Level::Hard, Outcome::Revealed, code, {{1, 1, 1, 1, 1}});
+      return Round(Level::Hard, Ending::Revealed, code, {{1, 1, 1, 1, 1}});
     default:
-      return Round(Level::Easy, Outcome::Lost, code, std::vector<Code>(11, miss));
+      return Round(Level::Easy, Ending::Lost, code, std::vector<Code>(11, miss));
   }
 }
 
@@ -166,7 +166,7 @@ TEST(History, TheDaysInARowOutliveTheRoundsLetGo) {
   for (const analysis::Date date :
        {analysis::Date{2026, 12, 28}, analysis::Date{2026, 12, 29}, analysis::Date{2026, 12, 30}}) {
     FinishedRound round =
-        Round(Level::Hard, Outcome::Revealed,
+        Round(Level::Hard, Ending::Revealed,
               analysis::CodeOfNumber(Level::Hard, analysis::DailyCodeNumber(date)), {});
     round.daily = date;
     history.Add(round);
@@ -185,7 +185,7 @@ TEST(History, TheDaysInARowOutliveTheRoundsLetGo) {
   }
   // A round of the day shows its date, and the panel the days.
   FinishedRound today =
-      Round(Level::Hard, Outcome::Revealed,
+      Round(Level::Hard, Ending::Revealed,
             analysis::CodeOfNumber(Level::Hard, analysis::DailyCodeNumber({2026, 12, 31})), {});
   today.daily = analysis::Date{2026, 12, 31};
   history.Add(today);
@@ -202,9 +202,9 @@ TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {
   // 12345 against 31524: Farbe 5, Pos 0, leaving the 44 orders that move every colour; no
   // guess leaves fewer than the 45 orders that keep one colour in its place.
   const FinishedRound round =
-      Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4}, {{1, 2, 3, 4, 5}, {3, 1, 5, 2, 4}});
+      Round(Level::Easy, Ending::Won, {3, 1, 5, 2, 4}, {{1, 2, 3, 4, 5}, {3, 1, 5, 2, 4}});
   const std::string json = AnalysisJson(&round, analysis::CountRounds(std::vector{round}));
-  EXPECT_NE(json.find(R"("last":{"level":"LEICHT","outcome":"gewonnen","code":"31524","easy":true,)"
+  EXPECT_NE(json.find(R"("last":{"level":"LEICHT","ending":"gewonnen","code":"31524","easy":true,)"
                       R"("rows":[{"guess":"12345","farbe":5,"pos":0,"before":120,"after":44,)"
                       R"("wasPossible":true,"best":"12345","worst":45},)"
                       R"({"guess":"31524","farbe":5,"pos":5,"before":44,"after":1,)"),

@@ -42,6 +42,6 @@ test('a code number that is none is told on the page, and the round plays', asyn
     assert.equal(round.notice, `Keine Code-Nummer: "${text}". ` +
         'Eine Code-Nummer ist eine Zahl von 100000 bis 474999.');
     assert.equal(round.last.level, 'SCHWER');
-    assert.equal(round.last.outcome, 'aufgedeckt');
+    assert.equal(round.last.ending, 'aufgedeckt');
   }
 });

@@ -22,15 +22,15 @@ namespace desktop {
 namespace {
 
 using analysis::Code;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 using test_support::ScoredRound;
 
 const FinishedRound kEasyWin =
-    ScoredRound(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4},
+    ScoredRound(Level::Easy, Ending::Won, {3, 1, 5, 2, 4},
                 {{1, 2, 3, 4, 5}, {2, 1, 4, 5, 3}, {3, 1, 5, 4, 2}, {3, 1, 5, 2, 4}});
-const FinishedRound kHardLoss = ScoredRound(Level::Hard, Outcome::Lost, {5, 5, 4, 3, 2},
+const FinishedRound kHardLoss = ScoredRound(Level::Hard, Ending::Lost, {5, 5, 4, 3, 2},
                                             {{1, 1, 2, 2, 3},
                                              {1, 2, 3, 4, 5},
                                              {3, 3, 3, 3, 3},
@@ -43,12 +43,12 @@ const FinishedRound kHardLoss = ScoredRound(Level::Hard, Outcome::Lost, {5, 5, 4
                                              {5, 5, 4, 3, 1},
                                              {5, 5, 4, 2, 2}});
 const FinishedRound kHardReveal =
-    ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
-const FinishedRound kHardWin = ScoredRound(Level::Hard, Outcome::Won, {1, 1, 2, 2, 3},
+    ScoredRound(Level::Hard, Ending::Revealed, {1, 1, 2, 2, 3}, {{1, 2, 3, 4, 5}});
+const FinishedRound kHardWin = ScoredRound(Level::Hard, Ending::Won, {1, 1, 2, 2, 3},
                                            {{1, 2, 3, 4, 5}, {1, 1, 3, 3, 2}, {1, 1, 2, 2, 3}});
 // A guess may hold any digit the player typed, 7 and 8 among them.
 const FinishedRound kOtherKeys =
-    ScoredRound(Level::Hard, Outcome::Revealed, {1, 1, 2, 2, 3}, {{7, 1, 8, 2, 3}});
+    ScoredRound(Level::Hard, Ending::Revealed, {1, 1, 2, 2, 3}, {{7, 1, 8, 2, 3}});
 
 std::unique_ptr<platform::Display> ViewPicture(const FinishedRound* last,
                                                const std::vector<FinishedRound>& finished) {

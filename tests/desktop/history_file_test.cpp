@@ -14,9 +14,9 @@
 
 namespace {
 namespace fs = std::filesystem;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Outcome;
 
 TEST(HistoryPath, FollowsXdgStateHomeOrHome) {
   const struct {
@@ -37,11 +37,11 @@ TEST(HistoryPath, FollowsXdgStateHomeOrHome) {
 
 const FinishedRound kWon{"2026-12-25T21:14:13+0100",
                          Level::Easy,
-                         Outcome::Won,
+                         Ending::Won,
                          {3, 1, 5, 4, 2},
                          {{{1, 2, 3, 4, 5}, 5, 1}, {{3, 1, 5, 4, 2}, 5, 5}}};
 const FinishedRound kRevealed{
-    "2026-12-25T21:20:00+0100", Level::Hard, Outcome::Revealed, {2, 4, 4, 2, 2}, {}};
+    "2026-12-25T21:20:00+0100", Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {}};
 
 class HistoryFile : public testing::Test {
  protected:
@@ -66,7 +66,7 @@ TEST_F(HistoryFile, EachRoundIsALineAppendedInItsFolder) {
   EXPECT_EQ(history.warning, std::nullopt);
   ASSERT_EQ(history.rounds.size(), 2u);
   EXPECT_EQ(history.rounds[0].rows, kWon.rows);
-  EXPECT_EQ(history.rounds[1].outcome, Outcome::Revealed);
+  EXPECT_EQ(history.rounds[1].ending, Ending::Revealed);
 }
 
 // A line torn before its end is skipped with one warning; the next round begins a line of its

@@ -137,10 +137,10 @@ TEST_F(HistoryWriter, SlowDiskChangesNoPictureNorToneAndLosesNoRound) {
     rounds.push_back(*round);
   }
   ASSERT_EQ(rounds.size(), 2u) << slow.history;
-  EXPECT_EQ(rounds[0].outcome, analysis::Outcome::Won);
+  EXPECT_EQ(rounds[0].ending, analysis::Ending::Won);
   EXPECT_EQ(rounds[0].code, (analysis::Code{3, 1, 5, 4, 2}));
   EXPECT_EQ(rounds[1].level, analysis::Level::Hard);
-  EXPECT_EQ(rounds[1].outcome, analysis::Outcome::Revealed);
+  EXPECT_EQ(rounds[1].ending, analysis::Ending::Revealed);
   EXPECT_EQ(slow.history, fast.history);
 }
 
@@ -160,7 +160,7 @@ TEST_F(HistoryWriter, SaysEachLineThatCannotBeWritten) {
         [&said](const std::string& problem) { said.push_back(problem); });
     const analysis::FinishedRound round{"2026-12-30T07:00:00+0100",
                                         analysis::Level::Hard,
-                                        analysis::Outcome::Revealed,
+                                        analysis::Ending::Revealed,
                                         {2, 4, 4, 2, 2},
                                         {}};
     writer.Add(round);

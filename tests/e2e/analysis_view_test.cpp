@@ -99,10 +99,10 @@ TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
 // history's own: the view shows the round that ended last, and counts them all.
 TEST_F(AnalysisView, ShowsTheRoundThatEndedLastWhereOlderRoundsFollowIt) {
   const analysis::FinishedRound newer =
-      test_support::ScoredRound(analysis::Level::Hard, analysis::Outcome::Won, {1, 1, 2, 2, 3},
+      test_support::ScoredRound(analysis::Level::Hard, analysis::Ending::Won, {1, 1, 2, 2, 3},
                                 {{1, 2, 3, 4, 5}, {1, 1, 2, 2, 3}}, "2026-12-28T10:00:00+0100");
   const analysis::FinishedRound older =
-      test_support::ScoredRound(analysis::Level::Easy, analysis::Outcome::Revealed, {3, 1, 5, 4, 2},
+      test_support::ScoredRound(analysis::Level::Easy, analysis::Ending::Revealed, {3, 1, 5, 4, 2},
                                 {{1, 2, 3, 4, 5}}, "2026-12-28T09:30:00+0200");
   TemporaryDirectory state;
   std::filesystem::create_directories(state.Path() / "bunter-knobel");

@@ -92,7 +92,7 @@ EasyWin PlayToTheCode(GameSession& game, const Placement& at, Guess first, const
 }
 
 PlayedEasyRound PlayEasyRound(GameSession& game, const Placement& at, Guess first, bool keypad) {
-  PlayedEasyRound played{"", {"", analysis::Level::Easy, analysis::Outcome::Won, {}, {}}};
+  PlayedEasyRound played{"", {"", analysis::Level::Easy, analysis::Ending::Won, {}, {}}};
   analysis::FinishedRound& round = played.round;
   played.problem =
       PlayToTheCode(

@@ -118,16 +118,16 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   const auto revealed = analysis::ReadHistoryLine(lines[1]);
   const auto hard = analysis::ReadHistoryLine(lines[2]);
   ASSERT_TRUE(won && revealed && hard) << Contents(file);
-  EXPECT_EQ(won->outcome, analysis::Outcome::Won);
+  EXPECT_EQ(won->ending, analysis::Ending::Won);
   EXPECT_EQ(won->code, played.back());
   ASSERT_EQ(won->rows.size(), played.size());
   for (std::size_t i = 0; i < played.size(); ++i) EXPECT_EQ(won->rows[i].guess, played[i]);
   EXPECT_EQ(revealed->level, analysis::Level::Easy);
-  EXPECT_EQ(revealed->outcome, analysis::Outcome::Revealed);
+  EXPECT_EQ(revealed->ending, analysis::Ending::Revealed);
   ASSERT_EQ(revealed->rows.size(), 1u);
   EXPECT_EQ(revealed->rows[0].guess, (Guess{1, 2, 3, 4, 5}));
   EXPECT_EQ(hard->level, analysis::Level::Hard);
-  EXPECT_EQ(hard->outcome, analysis::Outcome::Revealed);
+  EXPECT_EQ(hard->ending, analysis::Ending::Revealed);
   EXPECT_TRUE(hard->rows.empty());
 
   std::vector<std::string> wins(11, "0");
@@ -223,7 +223,7 @@ TEST_F(History, TheCodeOfTheDayIsTheLocalDatesAndCountsInARow) {
   analysis::FinishedRound earlier{
       analysis::DateText(yesterday) + "T12:00:00+1400",
       analysis::Level::Hard,
-      analysis::Outcome::Revealed,
+      analysis::Ending::Revealed,
       analysis::CodeOfNumber(analysis::Level::Hard, analysis::DailyCodeNumber(yesterday)),
       {}};
   earlier.daily = yesterday;
@@ -304,7 +304,7 @@ TEST_F(History, PipeNobodyReadsHoldsNeitherThePictureNorTheRoundsLine) {
     ASSERT_TRUE(round) << "read: \"" << line << "\"";
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
     EXPECT_EQ(round->level, analysis::Level::Hard);
-    EXPECT_EQ(round->outcome, analysis::Outcome::Revealed);
+    EXPECT_EQ(round->ending, analysis::Ending::Revealed);
     EXPECT_EQ(game.Program().WaitFor(5s), 0);
     EXPECT_EQ(game.Output(), "");
   }

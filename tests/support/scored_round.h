@@ -9,11 +9,11 @@
 
 namespace test_support {
 
-inline analysis::FinishedRound ScoredRound(analysis::Level level, analysis::Outcome outcome,
+inline analysis::FinishedRound ScoredRound(analysis::Level level, analysis::Ending ending,
                                            analysis::Code code,
                                            const std::vector<analysis::Code>& guesses,
                                            std::string when = "") {
-  analysis::FinishedRound round{std::move(when), level, outcome, code, {}};
+  analysis::FinishedRound round{std::move(when), level, ending, code, {}};
   for (const analysis::Code& guess : guesses) {
     const rounds::Score score = rounds::ScoreGuess(code, guess);
     round.rows.push_back({guess, score.colour, score.position});
