@@ -34,15 +34,17 @@ std::string Quoted(std::string_view text) {
   return out + '"';
 }
 
-// Members of an object, written in order.
+// Members of an object, written in order, each by what its value is: a text (quoted here), a
+// number, a truth value, or JSON already written (an object, an array, null), put in as it is.
 class Object {
  public:
-  Object& Add(std::string_view name, const std::string& json) {
+  Object& Raw(std::string_view name, const std::string& json) {
     text_ += (text_.empty() ? "" : ",") + Quoted(name) + ":" + json;
     return *this;
   }
-  Object& Add(std::string_view name, int number) { return Add(name, std::to_string(number)); }
-  Object& Text(std::string_view name, std::string_view text) { return Add(name, Quoted(text)); }
+  Object& Text(std::string_view name, std::string_view text) { return Raw(name, Quoted(text)); }
+  Object& Number(std::string_view name, int number) { return Raw(name, std::to_string(number)); }
+  Object& Truth(std::string_view name, bool truth) { return Raw(name, truth ? "true" : "false"); }
   std::string Json() const { return "{" + text_ + "}"; }
 
  private:
@@ -99,23 +101,23 @@ std::string Round(const analysis::FinishedRound& round) {
   for (const analysis::RowAnalysis& a : analysis::AnalyseRound(round.level, round.rows)) {
     rows.push_back(Object()
                        .Text("guess", analysis::CodeText(a.row.guess))
-                       .Add("farbe", a.row.farbe)
-                       .Add("pos", a.row.pos)
-                       .Add("before", a.possibleBefore)
-                       .Add("after", a.possibleAfter)
-                       .Add("wasPossible", a.wasPossible ? "true" : "false")
+                       .Number("farbe", a.row.farbe)
+                       .Number("pos", a.row.pos)
+                       .Number("before", a.possibleBefore)
+                       .Number("after", a.possibleAfter)
+                       .Truth("wasPossible", a.wasPossible)
                        .Text("best", analysis::CodeText(a.best.guess))
-                       .Add("worst", a.best.worst)
+                       .Number("worst", a.best.worst)
                        .Json());
   }
   return Object()
       .Text("level", analysis::LevelText(round.level))
       .Text("ending", analysis::EndingText(round.ending))
       .Text("code", analysis::CodeText(round.code))
-      .Add("easy", round.level == analysis::Level::Easy ? "true" : "false")
-      .Add("rows", Array(rows))
-      .Add("daily", round.daily ? Quoted(analysis::DateText(*round.daily)) : "null")
-      .Add("number", analysis::NumberOf(round))
+      .Truth("easy", round.level == analysis::Level::Easy)
+      .Raw("rows", Array(rows))
+      .Raw("daily", round.daily ? Quoted(analysis::DateText(*round.daily)) : "null")
+      .Number("number", analysis::NumberOf(round))
       .Text("share", analysis::ShareText(round))
       .Json();
 }
@@ -127,13 +129,13 @@ std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
   const bool won = s.won > 0;
   return Object()
       .Text("level", analysis::LevelText(level))
-      .Add("finished", s.finished)
-      .Add("won", s.won)
-      .Add("lost", s.lost)
-      .Add("revealed", s.revealed)
-      .Add("average", won ? Quoted(analysis::DecimalText(s.averageWonRows)) : "null")
-      .Add("fewest", won ? std::to_string(s.fewestWonRows) : "null")
-      .Add("winsInRow", Array(wins))
+      .Number("finished", s.finished)
+      .Number("won", s.won)
+      .Number("lost", s.lost)
+      .Number("revealed", s.revealed)
+      .Raw("average", won ? Quoted(analysis::DecimalText(s.averageWonRows)) : "null")
+      .Raw("fewest", won ? std::to_string(s.fewestWonRows) : "null")
+      .Raw("winsInRow", Array(wins))
       .Json();
 }
 
@@ -142,11 +144,11 @@ std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
 std::string AnalysisJson(const analysis::FinishedRound* last,
                          const analysis::Statistics& statistics, std::optional<int> daysInARow) {
   return Object()
-      .Add("texts", Texts())
-      .Add("last", last ? Round(*last) : "null")
-      .Add("statistics", Array({Level(analysis::Level::Easy, statistics.easy),
+      .Raw("texts", Texts())
+      .Raw("last", last ? Round(*last) : "null")
+      .Raw("statistics", Array({Level(analysis::Level::Easy, statistics.easy),
                                 Level(analysis::Level::Hard, statistics.hard)}))
-      .Add("daysInARow", daysInARow ? std::to_string(*daysInARow) : "null")
+      .Raw("daysInARow", daysInARow ? std::to_string(*daysInARow) : "null")
       .Json();
 }
 
