@@ -224,7 +224,7 @@ class Parser {
   void Add(Action action) {
     actionSeen_ = true;
     action.at = script_.format >= 2 ? arrived_ : now_;
-    action.readings = script_.readings.size();
+    action.readingsBefore = script_.readings.size();
     action.look = look_;
     last_ = std::max(last_, action.at);
     action.line = line_;

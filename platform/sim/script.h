@@ -28,7 +28,7 @@ struct Action {
   Cycles at = 0;  // cycles after the start of the run: when it is due, in format 2 it arrived
   // In format 2: how many of the clock's readings come before it, and at which of the game's
   // looks for input after the last of them (counted from 1) it comes.
-  std::size_t readings = 0;
+  std::size_t readingsBefore = 0;
   int look = 1;
   KeyCode key{};
   int x = 0, y = 0;

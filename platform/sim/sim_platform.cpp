@@ -37,8 +37,8 @@ bool SimPlatform::Look() {
   // passed by (a script not made by this game) comes at the next look.
   while (next_ < script_.actions.size()) {
     const Action& action = script_.actions[next_];
-    if (action.readings > readingsGiven_ ||
-        (action.readings == readingsGiven_ && action.look > looks_)) {
+    if (action.readingsBefore > readingsGiven_ ||
+        (action.readingsBefore == readingsGiven_ && action.look > looks_)) {
       break;
     }
     // The game's clock as it woke to the input, for what it prints before it reads it again.
@@ -66,7 +66,8 @@ void SimPlatform::WaitForEvent(Cycles deadline) {
       // A game that waits for input gets the next; in a recording of this game it was due
       // here already.
       const Action& action = script_.actions[next_];
-      readingsGiven_ = std::max(readingsGiven_, std::min(action.readings, script_.readings.size()));
+      readingsGiven_ =
+          std::max(readingsGiven_, std::min(action.readingsBefore, script_.readings.size()));
       if (readingsGiven_ > 0) now_ = std::max(now_, start_ + script_.readings[readingsGiven_ - 1]);
       looks_ = std::max(looks_, action.look - 1);
       Look();

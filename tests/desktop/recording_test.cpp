@@ -31,7 +31,7 @@ class SnapshotPoints final : public platform::Platform {
 
   void Connect(platform::InputSink& sink) override { inner_.Connect(sink); }
   Cycles Now() override {
-    ++readings_;
+    ++readingsMade_;
     looks_ = 0;
     return inner_.Now();
   }
@@ -63,7 +63,7 @@ class SnapshotPoints final : public platform::Platform {
 
   // The scenario's snapshots at the points where they were taken.
   const std::vector<Action>& Snapshots() const { return snapshots_; }
-  std::size_t Readings() const { return readings_; }
+  std::size_t ReadingsMade() const { return readingsMade_; }
 
  private:
   template <typename Call>
@@ -78,7 +78,7 @@ class SnapshotPoints final : public platform::Platform {
       if (taken && std::ranges::none_of(snapshots_,
                                         [&](const Action& a) { return a.file == action.file; })) {
         Action at = action;
-        at.readings = readings_;
+        at.readingsBefore = readingsMade_;
         at.look = looks_;
         snapshots_.push_back(at);
       }
@@ -88,7 +88,7 @@ class SnapshotPoints final : public platform::Platform {
   platform::Platform& inner_;
   const SimPlatform& sim_;
   const Script& scenario_;
-  std::size_t readings_ = 0;
+  std::size_t readingsMade_ = 0;
   int looks_ = 0;
   std::vector<Action> snapshots_;
 };
@@ -134,7 +134,7 @@ struct Recorded {
 // The script's run as the desktop records it; `drawing`: as for SlowDrawing.
 Recorded Record(const Script& script, Cycles drawing = 0) {
   Recorded recorded;
-  std::size_t readings = 0;
+  std::size_t readingsMade = 0;
   {
     SimPlatform sim(script);
     SlowDrawing slow(sim, drawing);
@@ -149,7 +149,7 @@ Recorded Record(const Script& script, Cycles drawing = 0) {
     } catch (const platform::sim::ScriptFinished&) {
     }
     recorded.snapshots = game.Snapshots();
-    readings = game.Readings();
+    readingsMade = game.ReadingsMade();
   }
   // Those the scenario takes after the program's end come after everything.
   for (const Action& action : script.actions) {
@@ -157,7 +157,7 @@ Recorded Record(const Script& script, Cycles drawing = 0) {
         std::ranges::none_of(recorded.snapshots,
                              [&](const Action& a) { return a.file == action.file; })) {
       recorded.snapshots.push_back(action);
-      recorded.snapshots.back().readings = readings;
+      recorded.snapshots.back().readingsBefore = readingsMade;
       recorded.snapshots.back().look = std::numeric_limits<int>::max();
     }
   }
@@ -167,11 +167,11 @@ Recorded Record(const Script& script, Cycles drawing = 0) {
 // The replay with the snapshots put in where they were taken, after the input that came then.
 Script WithSnapshots(Script replay, const std::vector<Action>& snapshots) {
   for (const Action& snapshot : snapshots) {
-    const auto after =
-        std::upper_bound(replay.actions.begin(), replay.actions.end(), snapshot,
-                         [](const Action& a, const Action& b) {
-                           return std::pair(a.readings, a.look) < std::pair(b.readings, b.look);
-                         });
+    const auto after = std::upper_bound(replay.actions.begin(), replay.actions.end(), snapshot,
+                                        [](const Action& a, const Action& b) {
+                                          return std::pair(a.readingsBefore, a.look) <
+                                                 std::pair(b.readingsBefore, b.look);
+                                        });
     replay.actions.insert(after, snapshot);
   }
   return replay;

@@ -165,7 +165,7 @@ TEST(Script, Format2PlacesActionsAmongTheClocksReadings) {
   EXPECT_EQ(script.readings, (std::vector<platform::Cycles>{10, 10, 15, 115, 116}));
   const struct {
     Kind kind;
-    std::size_t readings;
+    std::size_t readingsBefore;
     int look;
     platform::Cycles at;
   } expected[] = {{Kind::Key, 0, 1, 0},
@@ -176,7 +176,7 @@ TEST(Script, Format2PlacesActionsAmongTheClocksReadings) {
   ASSERT_EQ(script.actions.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(script.actions[i].kind, expected[i].kind) << i;
-    EXPECT_EQ(script.actions[i].readings, expected[i].readings) << i;
+    EXPECT_EQ(script.actions[i].readingsBefore, expected[i].readingsBefore) << i;
     EXPECT_EQ(script.actions[i].look, expected[i].look) << i;
     EXPECT_EQ(script.actions[i].at, expected[i].at) << i;
   }
