@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analysis/code_number.h"
+#include "platform/shared/program_message.h"
 
 namespace desktop {
 namespace {
@@ -56,7 +57,7 @@ constexpr std::string_view kHelp =
 constexpr std::string_view kVersion = "bunter-knobel (BUNTER KNOBEL) " KNOBEL_VERSION "\n";
 
 std::string Problem(const std::string& what) {
-  return "bunter-knobel: " + what + "\nTry 'bunter-knobel --help' for more information.\n";
+  return platform::ProgramMessage(what) + "\nTry 'bunter-knobel --help' for more information.\n";
 }
 
 std::optional<int> WholeNumber(std::string_view text) {

@@ -15,13 +15,11 @@
 #include "analysis/history_merge.h"
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
+#include "platform/files/file_problem.h"
+#include "platform/shared/program_message.h"
 
 namespace desktop {
 namespace {
-
-std::string Why(const std::filesystem::path& file, const std::string& what) {
-  return "bunter-knobel: " + file.string() + ": " + what;
-}
 
 // Far more than a lifetime's rounds, at about a hundred bytes each; a larger file is no
 // history of this game's.
@@ -43,15 +41,17 @@ std::optional<std::string> AppendLines(const std::filesystem::path& file,
                                        const std::string& lines) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return Why(file.parent_path(), "cannot make the folder: " + error.message());
+  if (error)
+    return platform::ProgramMessage(platform::files::FileProblem(
+        file.parent_path(), "cannot make the folder: " + error.message()));
   const bool torn = EndsTorn(file);
   auto opened = platform::files::AppendingFile::Open(file, platform::files::Opening::Extend);
-  if (auto* problem = std::get_if<std::string>(&opened)) return "bunter-knobel: " + *problem;
+  if (auto* problem = std::get_if<std::string>(&opened)) return platform::ProgramMessage(*problem);
   auto& history = std::get<platform::files::AppendingFile>(opened);
   platform::files::Problem problem = history.Append(torn ? '\n' + lines : lines);
   if (!problem) problem = history.Sync();
   if (auto closed = history.Close(); !problem) problem = std::move(closed);
-  if (problem) return "bunter-knobel: " + *problem;
+  if (problem) return platform::ProgramMessage(*problem);
   return {};
 }
 
@@ -76,7 +76,7 @@ History ReadHistory(const std::filesystem::path& file) {
   History history;
   auto read = platform::files::ReadWholeFile(file, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&read)) {
-    if (failure->error != ENOENT) history.warning = "bunter-knobel: " + failure->problem;
+    if (failure->error != ENOENT) history.warning = platform::ProgramMessage(failure->problem);
     return history;
   }
   std::istringstream lines(std::get<std::string>(read));
@@ -90,9 +90,10 @@ History ReadHistory(const std::filesystem::path& file) {
     }
   }
   if (skipped > 0) {
-    history.warning = Why(file, std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
-                                    " skipped, torn or garbled (the first is line " +
-                                    std::to_string(firstSkipped) + ")");
+    history.warning = platform::ProgramMessage(platform::files::FileProblem(
+        file, std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
+                  " skipped, torn or garbled (the first is line " + std::to_string(firstSkipped) +
+                  ")"));
   }
   return history;
 }
@@ -102,7 +103,7 @@ std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::files
   // The rounds the history has: where it cannot be read, every round would be taken for new.
   auto own = platform::files::ReadWholeFile(file, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&own)) {
-    if (failure->error != ENOENT) return "bunter-knobel: " + failure->problem;
+    if (failure->error != ENOENT) return platform::ProgramMessage(failure->problem);
   }
   const auto* ownText = std::get_if<std::string>(&own);
   std::set<std::string> known;
@@ -111,7 +112,7 @@ std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::files
     known.insert(analysis::RoundIdentity(round));
   auto text = platform::files::ReadWholeFile(from, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&text)) {
-    return "bunter-knobel: " + failure->problem;
+    return platform::ProgramMessage(failure->problem);
   }
   analysis::HistoryMerge merge =
       analysis::MergeHistory(std::move(known), std::get<std::string>(text));

@@ -25,6 +25,7 @@
 #include "desktop/settings_file.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shared/guarded_main.h"
+#include "platform/shared/program_message.h"
 #include "shell/program.h"
 
 namespace {
@@ -50,8 +51,8 @@ std::string Counted(std::size_t count, const char* thing) {
 int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
                   const std::string& from) {
   if (!historyPath) {
-    std::fputs("bunter-knobel: no place for the history: neither XDG_STATE_HOME nor HOME is set\n",
-               stderr);
+    platform::WriteProgramMessage(
+        "no place for the history: neither XDG_STATE_HOME nor HOME is set");
     return desktop::kCommandLineProblemStatus;
   }
   const auto imported = desktop::ImportHistory(*historyPath, from);
@@ -60,11 +61,11 @@ int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
     return desktop::kCommandLineProblemStatus;
   }
   const auto& merge = *std::get_if<analysis::HistoryMerge>(&imported);
-  std::printf(
-      "bunter-knobel: %s added to %s from %s (%d already there, %s refused: torn or "
-      "garbled)\n",
-      Counted(merge.added.size(), "round").c_str(), historyPath->c_str(), from.c_str(),
-      merge.duplicates, Counted(std::size_t(merge.refused), "line").c_str());
+  platform::WriteProgramMessage(
+      Counted(merge.added.size(), "round") + " added to " + historyPath->string() + " from " +
+          from + " (" + std::to_string(merge.duplicates) + " already there, " +
+          Counted(std::size_t(merge.refused), "line") + " refused: torn or garbled)",
+      stdout);
   return 0;
 }
 
@@ -99,7 +100,7 @@ int Run(int argc, char** argv) {
   if (options.share) {
     const std::optional<std::string> shared = NewestShareText(finished);
     if (!shared) {
-      std::fputs("bunter-knobel: no finished round in the history to share\n", stderr);
+      platform::WriteProgramMessage("no finished round in the history to share");
       return 1;
     }
     std::fputs(shared->c_str(), stdout);
@@ -113,8 +114,7 @@ int Run(int argc, char** argv) {
   if (options.daily) {
     daily = analysis::LocalDate(std::time(nullptr));
     if (!daily) {
-      std::fputs("bunter-knobel: the local date is not known, so there is no code of the day\n",
-                 stderr);
+      platform::WriteProgramMessage("the local date is not known, so there is no code of the day");
       return 1;
     }
     number = analysis::DailyCodeNumber(*daily);
@@ -124,7 +124,7 @@ int Run(int argc, char** argv) {
   if (!options.record.empty()) {
     auto opened = desktop::RecordFile::Open(options.record, options.force);
     if (auto* problem = std::get_if<std::string>(&opened)) {
-      std::fprintf(stderr, "bunter-knobel: %s\n", problem->c_str());
+      platform::WriteProgramMessage(*problem);
       return desktop::kCommandLineProblemStatus;
     }
     recordFile.emplace(std::move(std::get<desktop::RecordFile>(opened)));

@@ -2,9 +2,10 @@
 // line that cannot be written ends the recording, said once, while the game plays on.
 #include "desktop/record_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/shared/program_message.h"
 
 namespace desktop {
 
@@ -35,8 +36,7 @@ bool RecordFile::Finish() {
 
 void RecordFile::Stop(const std::string& problem) {
   stopped_ = true;
-  std::fprintf(stderr, "bunter-knobel: %s; the recording stops here, the game plays on\n",
-               problem.c_str());
+  platform::WriteProgramMessage(problem + "; the recording stops here, the game plays on");
 }
 
 }  // namespace desktop

@@ -8,6 +8,8 @@
 
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
+#include "platform/files/file_problem.h"
+#include "platform/shared/program_message.h"
 
 namespace desktop {
 namespace {
@@ -96,10 +98,6 @@ std::string Quoted(std::string_view line) {
   return "\"" + quoted + "\"";
 }
 
-std::string Why(const std::filesystem::path& file, const std::string& what) {
-  return "bunter-knobel: " + file.string() + ": " + what;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsPath(const char* xdgConfigHome, const char* home) {
@@ -118,7 +116,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& file) {
   auto read = platform::files::ReadWholeFile(file, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&read)) {
     if (failure->error == ENOENT) return {};
-    return {Settings{}, {}, "bunter-knobel: " + failure->problem + "; the defaults are used"};
+    return {Settings{}, {}, platform::ProgramMessage(failure->problem + "; the defaults are used")};
   }
   const std::string& text = std::get<std::string>(read);
 
@@ -132,7 +130,9 @@ LoadedSettings LoadSettings(const std::filesystem::path& file) {
       unknown += (unknown.empty() ? "" : ", ") + ("line " + std::to_string(i + 1) + " ") +
                  Quoted(loaded.lines[i]);
   }
-  if (!unknown.empty()) loaded.warning = Why(file, "not known here, kept as it is: " + unknown);
+  if (!unknown.empty())
+    loaded.warning = platform::ProgramMessage(
+        platform::files::FileProblem(file, "not known here, kept as it is: " + unknown));
   return loaded;
 }
 
@@ -158,10 +158,12 @@ std::optional<std::string> SaveSettings(const std::filesystem::path& file,
                                         const std::string& text) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return Why(file.parent_path(), error.message());
+  if (error)
+    return platform::ProgramMessage(
+        platform::files::FileProblem(file.parent_path(), error.message()));
   if (auto problem =
           platform::files::WriteWholeFile(file, text, platform::files::Durability::Synced))
-    return "bunter-knobel: " + *problem;
+    return platform::ProgramMessage(*problem);
   return {};
 }
 

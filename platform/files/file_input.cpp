@@ -7,8 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
+
+#include "platform/files/file_problem.h"
 
 namespace platform::files {
 namespace {
@@ -45,7 +46,7 @@ std::variant<std::string, ReadFailure> ReadWholeFile(const std::filesystem::path
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int error = errno;
-    return ReadFailure{error, path.string() + ": " + std::strerror(error)};
+    return ReadFailure{error, FileProblem(path, error)};
   }
   std::string text;
   struct stat info{};
@@ -60,8 +61,8 @@ std::variant<std::string, ReadFailure> ReadWholeFile(const std::filesystem::path
   // A close interrupted by a signal has still closed the file on Linux.
   if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == EFBIG)
-    return ReadFailure{error, path.string() + ": larger than " + Amount(mostBytes)};
-  if (error != 0) return ReadFailure{error, path.string() + ": " + std::strerror(error)};
+    return ReadFailure{error, FileProblem(path, "larger than " + Amount(mostBytes))};
+  if (error != 0) return ReadFailure{error, FileProblem(path, error)};
   return text;
 }
 

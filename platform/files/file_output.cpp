@@ -6,17 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "platform/files/file_problem.h"
+
 namespace platform::files {
 namespace {
-
-std::string Why(const std::filesystem::path& path, int error) {
-  return path.string() + ": " + std::strerror(error);
-}
 
 // All of `content` into `fd`, through short writes and interruptions; 0 or the errno.
 int WriteAll(int fd, std::string_view content) {
@@ -49,10 +46,10 @@ std::variant<std::filesystem::path, std::string> LinkTarget(const std::filesyste
   for (int links = 0;; ++links) {
     struct stat info{};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    if (links == kMostLinks) return Why(asked, ELOOP);
+    if (links == kMostLinks) return FileProblem(asked, ELOOP);
     std::error_code error;
     const std::filesystem::path to = std::filesystem::read_symlink(path, error);
-    if (error) return Why(path, error.value());
+    if (error) return FileProblem(path, error.value());
     path = to.is_absolute() ? to : path.parent_path() / to;
   }
 }
@@ -75,14 +72,14 @@ std::variant<std::filesystem::path, std::string> WriteBeside(const std::filesyst
     fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
     const int error = fd < 0 ? errno : 0;
     if (fd < 0 && (error != EEXIST || attempt == 100))
-      return Why(path.parent_path().empty() ? "." : path.parent_path(), error);
+      return FileProblem(path.parent_path().empty() ? "." : path.parent_path(), error);
   }
   int error = replacing && fchmod(fd, mode) != 0 ? errno : 0;
   if (error != 0) close(fd);
   if (error == 0) error = WriteAndClose(fd, content, durability);
   if (error != 0) {
     unlink(name.c_str());
-    return Why(name, error);
+    return FileProblem(name, error);
   }
   return std::filesystem::path(name);
 }
@@ -91,7 +88,7 @@ Problem PutInPlace(const std::filesystem::path& written, const std::filesystem::
   if (rename(written.c_str(), path.c_str()) == 0) return {};
   const int error = errno;
   unlink(written.c_str());
-  return Why(path, error);
+  return FileProblem(path, error);
 }
 
 Problem WriteWholeFile(const std::filesystem::path& path, std::string_view content,
@@ -99,9 +96,9 @@ Problem WriteWholeFile(const std::filesystem::path& path, std::string_view conte
   struct stat info{};
   if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return Why(path, errno);
+    if (fd < 0) return FileProblem(path, errno);
     if (const int error = WriteAndClose(fd, content, durability); error != 0)
-      return Why(path, error);
+      return FileProblem(path, error);
     return {};
   }
   auto target = LinkTarget(path);
@@ -120,7 +117,7 @@ std::variant<AppendingFile, std::string> AppendingFile::Open(const std::filesyst
   struct stat before{};
   const bool existed = stat(path.c_str(), &before) == 0;
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | mode, 0666);
-  if (fd < 0) return Why(path, errno);
+  if (fd < 0) return FileProblem(path, errno);
   return AppendingFile(fd, path, !existed);
 }
 
@@ -142,22 +139,22 @@ AppendingFile::~AppendingFile() {
 }
 
 Problem AppendingFile::Append(std::string_view text) {
-  if (fd_ < 0) return Why(path_, EBADF);
-  if (const int error = WriteAll(fd_, text); error != 0) return Why(path_, error);
+  if (fd_ < 0) return FileProblem(path_, EBADF);
+  if (const int error = WriteAll(fd_, text); error != 0) return FileProblem(path_, error);
   return {};
 }
 
 Problem AppendingFile::Sync() {
-  if (fd_ < 0) return Why(path_, EBADF);
+  if (fd_ < 0) return FileProblem(path_, EBADF);
   // A pipe or a socket (EINVAL) holds nothing that a sync could keep.
-  if (fsync(fd_) != 0 && errno != EINVAL) return Why(path_, errno);
+  if (fsync(fd_) != 0 && errno != EINVAL) return FileProblem(path_, errno);
   if (!made_) return {};
   const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Why(folder, errno);
+  if (fd < 0) return FileProblem(folder, errno);
   const int error = fsync(fd) == 0 ? 0 : errno;
   close(fd);
-  if (error != 0) return Why(folder, error);
+  if (error != 0) return FileProblem(folder, error);
   made_ = false;
   return {};
 }
@@ -167,7 +164,7 @@ Problem AppendingFile::Close() {
   const int result = close(std::exchange(fd_, -1));
   // A close interrupted by a signal has still closed the file on Linux; its data went nowhere
   // else, so only a real failure is told.
-  if (result != 0 && errno != EINTR) return Why(path_, errno);
+  if (result != 0 && errno != EINTR) return FileProblem(path_, errno);
   return {};
 }
 

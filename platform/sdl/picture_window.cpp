@@ -5,13 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/picture_drawing.h"
 #include "platform/sdl/quiet_libraries.h"
 #include "platform/sdl/window_events.h"
+#include "platform/shared/program_message.h"
 
 namespace platform::sdl {
 
@@ -52,8 +53,8 @@ std::unique_ptr<PictureWindow> PictureWindow::Open(const WindowStart& start) {
     const int largest = LargestScale(usable.w, usable.h);
     const int scale = std::min(start.scale.value_or(largest), largest);
     if (scale < start.scale.value_or(largest))
-      std::fprintf(stderr, "bunter-knobel: scale %d does not fit the desktop; %d is used\n",
-                   *start.scale, scale);
+      WriteProgramMessage("scale " + std::to_string(*start.scale) + " does not fit the desktop; " +
+                          std::to_string(scale) + " is used");
     window = SDL_CreateWindow("BUNTER KNOBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * scale, kScreenHeight * scale,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include <poll.h>
 
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_keys.h"
 #include "platform/shared/error_report.h"
+#include "platform/shared/program_message.h"
 
 namespace platform::sdl {
 
@@ -198,7 +200,7 @@ void SdlPlatform::CopyShareText() {
   if (!start_.shareText) return;
   const std::optional<std::string> text = start_.shareText();
   if (text && SDL_SetClipboardText(text->c_str()) != 0)
-    std::fprintf(stderr, "bunter-knobel: the clipboard took nothing: %s\n", SDL_GetError());
+    WriteProgramMessage(std::string("the clipboard took nothing: ") + SDL_GetError());
 }
 
 void SdlPlatform::RedrawAnalysis() {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <span>
 #include <string>
 
 #include "platform/sdl/quiet_libraries.h"
+#include "platform/shared/program_message.h"
 #include "platform/shared/square_wave.h"
 
 namespace platform::sdl {
@@ -111,8 +111,7 @@ void ToneOutput::TakeOpened() {
   backOff_ = std::min(2 * backOff_, kLongestBackOff);
   if (failureSaid_) return;
   failureSaid_ = true;
-  std::fprintf(stderr, "bunter-knobel: no sound: %s; the sound device is tried again later\n",
-               opened_.error.c_str());
+  WriteProgramMessage("no sound: " + opened_.error + "; the sound device is tried again later");
 }
 
 void ToneOutput::Close() {
