@@ -38,8 +38,8 @@ int Bucket(rounds::Score score) {
   return score.colour * 6 + score.position;
 }
 
-bool Fits(const Code& code, const Row& row) {
-  return rounds::ScoreGuess(code, row.guess) == rounds::Score{row.farbe, row.pos};
+bool Fits(const Code& code, const ScoredRow& row) {
+  return rounds::ScoreGuess(code, row.guess) == row.score;
 }
 
 // The most codes of `possible` that `guess` can leave; stops counting once that exceeds `limit`.
@@ -128,8 +128,9 @@ std::vector<Code> LowestOfEachKind(std::span<const Symmetry> symmetries) {
 
 FinishedRound FromPlayedRound(const rounds::PlayedRound& played, std::string when,
                               std::optional<int> number, std::optional<Date> daily) {
-  FinishedRound round{std::move(when), played.level, played.ending, played.code,
-                      std::vector<Row>(played.rows.begin(), played.rows.begin() + played.rowCount)};
+  FinishedRound round{
+      std::move(when), played.level, played.ending, played.code,
+      std::vector<ScoredRow>(played.rows.begin(), played.rows.begin() + played.rowCount)};
   if (played.chosen && number) {
     round.number = number;
     round.daily = daily;
@@ -152,11 +153,11 @@ const std::vector<Code>& CodeSpace(Level level) {
   return level == Level::Easy ? easy : AllGuesses();
 }
 
-std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const Row> rows) {
+std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const ScoredRow> rows) {
   std::vector<RowAnalysis> analysis;
   std::vector<Code> possible = CodeSpace(level);
   std::vector<Symmetry> symmetries = AllSymmetries();
-  for (const Row& row : rows) {
+  for (const ScoredRow& row : rows) {
     RowAnalysis& a = analysis.emplace_back();
     a.row = row;
     a.possibleBefore = int(possible.size());

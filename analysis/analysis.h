@@ -13,17 +13,17 @@
 
 namespace analysis {
 
-using Code = rounds::Code;      // five colours 1…5
-using Level = rounds::Level;    // LEICHT (Easy) or SCHWER (Hard)
-using Ending = rounds::Ending;  // gewonnen, verloren, aufgedeckt
-using Row = rounds::ScoredRow;  // a guess with its "Farbe" and "Pos"
+using Code = rounds::Code;            // five colours 1…5
+using Level = rounds::Level;          // LEICHT (Easy) or SCHWER (Hard)
+using Ending = rounds::Ending;        // gewonnen, verloren, aufgedeckt
+using ScoredRow = rounds::ScoredRow;  // a guess with its "Farbe" and "Pos"
 
 struct FinishedRound {
   std::string when;  // local date and time of its end, as the history writes it; may be empty
   Level level;
   Ending ending;
   Code code;
-  std::vector<Row> rows;
+  std::vector<ScoredRow> rows;
   // A code made from a code number carries it; a drawn code's number follows from the code.
   std::optional<int> number{};
   std::optional<Date> daily{};  // the date whose code of the day it was
@@ -40,7 +40,7 @@ struct BestGuess {
 };
 
 struct RowAnalysis {
-  Row row;
+  ScoredRow row;
   int possibleBefore;  // codes consistent with every row before this one
   int possibleAfter;   // … and with this one
   bool wasPossible;    // the guess was one of the codes possible before it
@@ -56,7 +56,7 @@ const std::vector<Code>& CodeSpace(Level level);
 // Every guess of five colours 1…5, in ascending order.
 const std::vector<Code>& AllGuesses();
 
-std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const Row> rows);
+std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const ScoredRow> rows);
 
 // A code as its five digits, "31524".
 std::string CodeText(const Code& code);

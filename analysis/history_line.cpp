@@ -68,13 +68,12 @@ bool Consistent(const FinishedRound& round) {
     return false;
   const std::size_t rows = round.rows.size();
   for (std::size_t i = 0; i < rows; ++i) {
-    const Row& row = round.rows[i];
-    if (rounds::ScoreGuess(round.code, row.guess) != rounds::Score{row.farbe, row.pos})
-      return false;
+    const ScoredRow& row = round.rows[i];
+    if (rounds::ScoreGuess(round.code, row.guess) != row.score) return false;
     // A win ends the round: only the last row may have five exact hits.
-    if (row.pos == 5 && i + 1 != rows) return false;
+    if (row.score.position == 5 && i + 1 != rows) return false;
   }
-  const bool won = rows > 0 && round.rows.back().pos == 5;
+  const bool won = rows > 0 && round.rows.back().score.position == 5;
   switch (round.ending) {
     case Ending::Won:
       return won;
@@ -99,9 +98,10 @@ std::string HistoryLine(const FinishedRound& round) {
     line += '\t' + std::to_string(*round.number);
   }
   line += '\t' + std::to_string(round.rows.size()) + '\t' + CodeText(round.code) + '\t';
-  for (const Row& row : round.rows) {
+  for (const ScoredRow& row : round.rows) {
     if (&row != &round.rows.front()) line += ' ';
-    line += CodeText(row.guess) + ':' + std::to_string(row.farbe) + ':' + std::to_string(row.pos);
+    line += CodeText(row.guess) + ':' + std::to_string(row.score.colour) + ':' +
+            std::to_string(row.score.position);
   }
   return line;
 }
@@ -129,7 +129,7 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
       const auto farbe = ReadCount(parts[1], 5);
       const auto pos = ReadCount(parts[2], 5);
       if (!guess || !farbe || !pos) return {};
-      round.rows.push_back({*guess, *farbe, *pos});
+      round.rows.push_back({*guess, {*farbe, *pos}});
     }
   } else if (!fields[5].empty()) {
     return {};

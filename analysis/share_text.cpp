@@ -37,9 +37,11 @@ std::string ShareText(const FinishedRound& round) {
   for (const std::string& part : {std::string(LevelText(round.level)), Score(round), source})
     text.append(kSeparator).append(part);
   text += '\n';
-  for (const Row& row : round.rows) {
+  for (const ScoredRow& row : round.rows) {
     for (int i = 0; i < rounds::kFields; ++i)
-      text += i < row.pos ? kHitMark : i < row.farbe ? kColourOnlyMark : kMissMark;
+      text += i < row.score.position ? kHitMark
+              : i < row.score.colour ? kColourOnlyMark
+                                     : kMissMark;
     text += '\n';
   }
   return text;

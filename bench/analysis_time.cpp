@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   platform::sim::SimPlatform platform(platform::sim::ParseScript(bench::kLostHardGame));
-  std::vector<analysis::Row> rows;
+  std::vector<analysis::ScoredRow> rows;
   try {
     shell::RunProgram(platform, [&rows](const rounds::PlayedRound& round) {
       rows.assign(round.rows.begin(), round.rows.begin() + round.rowCount);

@@ -33,7 +33,7 @@ const analysis::FinishedRound kRound{"2026-12-30T07:00:00+0100",
                                      analysis::Level::Easy,
                                      analysis::Ending::Won,
                                      {3, 1, 5, 4, 2},
-                                     {{{1, 2, 3, 4, 5}, 5, 1}, {{3, 1, 5, 4, 2}, 5, 5}}};
+                                     {{{1, 2, 3, 4, 5}, {5, 1}}, {{3, 1, 5, 4, 2}, {5, 5}}}};
 
 struct Figures {
   double median, worst;

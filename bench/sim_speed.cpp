@@ -80,7 +80,7 @@ void FloodFillWholeScreen(benchmark::State& state) {
 }
 
 // The eleven rows of the benchmark's lost hard game, as the round reported them.
-std::vector<analysis::Row> LostHardRows() {
+std::vector<analysis::ScoredRow> LostHardRows() {
   const tools::SimRun run = tools::RunScript(platform::sim::ParseScript(bench::kLostHardGame));
   if (run.finishedRounds.size() != 1) return {};
   const rounds::PlayedRound& round = run.finishedRounds[0];
@@ -89,7 +89,7 @@ std::vector<analysis::Row> LostHardRows() {
 
 // The analysis of that round, row by row.
 void HardRoundAnalysed(benchmark::State& state) {
-  const std::vector<analysis::Row> rows = LostHardRows();
+  const std::vector<analysis::ScoredRow> rows = LostHardRows();
   if (rows.size() != 11) state.SkipWithError("the round has no 11 rows");
   for (auto _ : state) {
     benchmark::DoNotOptimize(analysis::AnalyseRound(analysis::Level::Hard, rows));

@@ -101,8 +101,8 @@ std::string Round(const analysis::FinishedRound& round) {
   for (const analysis::RowAnalysis& a : analysis::AnalyseRound(round.level, round.rows)) {
     rows.push_back(Object()
                        .Text("guess", analysis::CodeText(a.row.guess))
-                       .Number("farbe", a.row.farbe)
-                       .Number("pos", a.row.pos)
+                       .Number("farbe", a.row.score.colour)
+                       .Number("pos", a.row.score.position)
                        .Number("before", a.possibleBefore)
                        .Number("after", a.possibleAfter)
                        .Truth("wasPossible", a.wasPossible)

@@ -187,8 +187,8 @@ void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
   const auto analysed = analysis::AnalyseRound(round.level, round.rows);
   for (std::size_t i = 0; i < analysed.size(); ++i) {
     const analysis::RowAnalysis& a = analysed[i];
-    lines.push_back({NumberCell(int(i) + 1), Cell{"", a.row.guess}, NumberCell(a.row.farbe),
-                     NumberCell(a.row.pos), Cell{"", std::nullopt, sharedLines[i + 1]},
+    lines.push_back({NumberCell(int(i) + 1), Cell{"", a.row.guess}, NumberCell(a.row.score.colour),
+                     NumberCell(a.row.score.position), Cell{"", std::nullopt, sharedLines[i + 1]},
                      NumberCell(a.possibleBefore), NumberCell(a.possibleAfter),
                      TextCell(a.wasPossible ? kTexts.yes : kTexts.no), Cell{"", a.best.guess},
                      NumberCell(a.best.worst)});

@@ -13,8 +13,7 @@ enum class Ending { Won, Lost, Revealed };
 
 struct ScoredRow {
   Code guess;
-  int farbe;
-  int pos;
+  Score score;  // "Farbe" and "Pos"
   friend constexpr bool operator==(const ScoredRow&, const ScoredRow&) = default;
 };
 

@@ -23,7 +23,7 @@ void NoteCodeMade(Level level, bool chosen) {
 
 void NoteScoredRow(const Code& guess, Score score) {
   if (!RoundUnderWay || RoundPlayed.rowCount == kRows) return;
-  RoundPlayed.rows[std::size_t(RoundPlayed.rowCount++)] = {guess, score.colour, score.position};
+  RoundPlayed.rows[std::size_t(RoundPlayed.rowCount++)] = {guess, score};
 }
 
 void NoteCodeShown() {
@@ -32,7 +32,7 @@ void NoteCodeShown() {
   const int rows = RoundPlayed.rowCount;
   // Five exact hits win even when F10 cuts the win's tones short; eleven rows without them
   // lose even when F10 comes in the last row's pause.
-  if (rows > 0 && RoundPlayed.rows[std::size_t(rows - 1)].pos == kFields) {
+  if (rows > 0 && RoundPlayed.rows[std::size_t(rows - 1)].score.position == kFields) {
     RoundPlayed.ending = Ending::Won;
   } else if (rows == kRows) {
     RoundPlayed.ending = Ending::Lost;

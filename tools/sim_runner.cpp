@@ -56,10 +56,10 @@ std::string AnalysisTable(const std::vector<rounds::PlayedRound>& rounds) {
     for (const analysis::RowAnalysis& a : analysis::AnalyseRound(round.level, round.rows)) {
       for (const std::string& cell :
            {std::to_string(number), std::string(level), std::to_string(++row),
-            analysis::CodeText(a.row.guess), std::to_string(a.row.farbe), std::to_string(a.row.pos),
-            std::to_string(a.possibleBefore), std::to_string(a.possibleAfter),
-            std::string(a.wasPossible ? "1" : "0"), analysis::CodeText(a.best.guess),
-            std::to_string(a.best.worst)}) {
+            analysis::CodeText(a.row.guess), std::to_string(a.row.score.colour),
+            std::to_string(a.row.score.position), std::to_string(a.possibleBefore),
+            std::to_string(a.possibleAfter), std::string(a.wasPossible ? "1" : "0"),
+            analysis::CodeText(a.best.guess), std::to_string(a.best.worst)}) {
         table += cell + '\t';
       }
       table.back() = '\n';

@@ -13,7 +13,7 @@ namespace {
 
 using analysis::Code;
 using analysis::Level;
-using analysis::Row;
+using analysis::ScoredRow;
 
 Code CodeNumber(int n) {
   Code code;
@@ -51,14 +51,16 @@ bool OnLevel(Level level, const Code& code) {
 }
 
 // The code numbers of `level` that fit the first `count` rows.
-std::vector<int> PossibleNumbers(Level level, const std::vector<Row>& rows, std::size_t count) {
+std::vector<int> PossibleNumbers(Level level, const std::vector<ScoredRow>& rows,
+                                 std::size_t count) {
   std::vector<int> numbers;
   for (int n = 0; n < 3125; ++n) {
     const Code code = CodeNumber(n);
     if (!OnLevel(level, code)) continue;
     bool fits = true;
     for (std::size_t r = 0; r < count; ++r) {
-      fits = fits && IndependentScore(code, rows[r].guess) == std::pair{rows[r].farbe, rows[r].pos};
+      fits = fits && IndependentScore(code, rows[r].guess) ==
+                         std::pair{rows[r].score.colour, rows[r].score.position};
     }
     if (fits) numbers.push_back(n);
   }
@@ -86,11 +88,11 @@ struct Round {
   std::vector<std::string> guesses;
 };
 
-std::vector<Row> RowsOf(const Round& round) {
-  std::vector<Row> rows;
+std::vector<ScoredRow> RowsOf(const Round& round) {
+  std::vector<ScoredRow> rows;
   for (const std::string& guess : round.guesses) {
     const auto [farbe, pos] = IndependentScore(Digits(round.code), Digits(guess));
-    rows.push_back({Digits(guess), farbe, pos});
+    rows.push_back({Digits(guess), {farbe, pos}});
   }
   return rows;
 }
@@ -118,7 +120,7 @@ const Round kRounds[] = {
 TEST(AnalyseRound, AgreesWithAnIndependentCountOnEveryRow) {
   for (const Round& round : kRounds) {
     SCOPED_TRACE(round.name);
-    const std::vector<Row> rows = RowsOf(round);
+    const std::vector<ScoredRow> rows = RowsOf(round);
     const auto result = analysis::AnalyseRound(round.level, rows);
     ASSERT_EQ(result.size(), rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -143,7 +145,7 @@ TEST(AnalyseRound, AgreesWithAnIndependentCountOnEveryRow) {
 TEST(AnalyseRound, BestGuessIsTheFirstOfTheBestOverEveryGuess) {
   for (const Round& round : kRounds) {
     SCOPED_TRACE(round.name);
-    const std::vector<Row> rows = RowsOf(round);
+    const std::vector<ScoredRow> rows = RowsOf(round);
     const auto result = analysis::AnalyseRound(round.level, rows);
     ASSERT_EQ(result.size(), rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {

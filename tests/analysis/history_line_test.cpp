@@ -20,7 +20,7 @@ namespace {
 using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Row;
+using analysis::ScoredRow;
 
 const char* const kWhen = "2026-12-25T21:14:13+0100";
 

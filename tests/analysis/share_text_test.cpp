@@ -14,7 +14,7 @@ using analysis::Code;
 using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Row;
+using analysis::ScoredRow;
 using test_support::ScoredRound;
 
 std::string Number(const FinishedRound& round) {
@@ -79,11 +79,11 @@ TEST(ShareText, EveryRowCountsAsItWasScored) {
     lines.push_back(text.substr(start, end - start));
   ASSERT_EQ(lines.size(), round.rows.size() + 1);
   for (std::size_t i = 0; i < round.rows.size(); ++i) {
-    const Row& row = round.rows[i];
+    const ScoredRow& row = round.rows[i];
     std::string expected;
-    for (int n = 0; n < row.pos; ++n) expected += "●";
-    for (int n = row.pos; n < row.farbe; ++n) expected += "○";
-    for (int n = row.farbe; n < 5; ++n) expected += "·";
+    for (int n = 0; n < row.score.position; ++n) expected += "●";
+    for (int n = row.score.position; n < row.score.colour; ++n) expected += "○";
+    for (int n = row.score.colour; n < 5; ++n) expected += "·";
     EXPECT_EQ(lines[i + 1], expected) << "row " << i + 1;
     EXPECT_EQ(lines[i + 1].find(analysis::CodeText(row.guess)), std::string::npos);
   }

@@ -12,7 +12,7 @@ using analysis::FinishedRound;
 using analysis::Level;
 
 FinishedRound Round(Level level, Ending ending, int rows) {
-  return {"", level, ending, {1, 2, 3, 4, 5}, std::vector<analysis::Row>(std::size_t(rows))};
+  return {"", level, ending, {1, 2, 3, 4, 5}, std::vector<analysis::ScoredRow>(std::size_t(rows))};
 }
 
 TEST(CountRounds, NoRoundsGiveZeros) {

@@ -171,10 +171,11 @@ TEST(AnalysisView, EachRowsMarksStandBesideIt) {
   EXPECT_EQ(
       CellsProblem(*picture, 4, 26, "BUNTER KNOBEL \xFA SCHWER \xFA X/11 \xFA Nr. ", kHeading), "");
   for (std::size_t i = 0; i < kHardLoss.rows.size(); ++i) {
-    const analysis::Row& row = kHardLoss.rows[i];
-    const std::string expected = std::string(std::size_t(row.pos), '*') +
-                                 std::string(std::size_t(row.farbe - row.pos), 'o') +
-                                 std::string(std::size_t(5 - row.farbe), '.');
+    const analysis::ScoredRow& row = kHardLoss.rows[i];
+    const std::string expected =
+        std::string(std::size_t(row.score.position), '*') +
+        std::string(std::size_t(row.score.colour - row.score.position), 'o') +
+        std::string(std::size_t(5 - row.score.colour), '.');
     EXPECT_EQ(MarksAt(*picture, 6 + int(i), 26), expected) << "row " << i + 1;
   }
 }

@@ -64,7 +64,7 @@ TEST_F(AnalysisView, AltAShowsTheLastRoundAndHoldsTheGamesKeysUntilItIsHidden) {
   ASSERT_EQ(played.problem, "");
   const analysis::FinishedRound& round = played.round;
   for (const auto& row : round.rows)
-    ASSERT_EQ(rounds::ScoreGuess(round.code, row.guess).colour, row.farbe);
+    ASSERT_EQ(rounds::ScoreGuess(round.code, row.guess).colour, row.score.colour);
   ASSERT_EQ(await(Golden("menu/menu.png"), ColourView::Normal, 8s), "");
 
   // The view of that round, in either colour view; Alt+A hides it.

@@ -100,7 +100,7 @@ PlayedEasyRound PlayEasyRound(GameSession& game, const Placement& at, Guess firs
           {.enter = [&](int, const Guess& guess) { return game.Keys(KeysOf(guess, keypad)); },
            .scored =
                [&](const XwdImage&, int, const Guess& guess, int pos) {
-                 round.rows.push_back({guess, 5, pos});
+                 round.rows.push_back({guess, {5, pos}});
                  return std::string();
                },
            .missed =

@@ -16,7 +16,7 @@ inline analysis::FinishedRound ScoredRound(analysis::Level level, analysis::Endi
   analysis::FinishedRound round{std::move(when), level, ending, code, {}};
   for (const analysis::Code& guess : guesses) {
     const rounds::Score score = rounds::ScoreGuess(code, guess);
-    round.rows.push_back({guess, score.colour, score.position});
+    round.rows.push_back({guess, score});
   }
   return round;
 }
