@@ -48,8 +48,8 @@ std::string Counted(std::size_t count, const char* thing) {
 }
 
 // --import-history: the saved history `from` merged into the history; the program's status.
-int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
-                  const std::string& from) {
+int ImportHistoryCommand(const std::optional<std::filesystem::path>& historyPath,
+                         const std::string& from) {
   if (!historyPath) {
     platform::WriteProgramMessage(
         "no place for the history: neither XDG_STATE_HOME nor HOME is set");
@@ -82,7 +82,8 @@ int Run(int argc, char** argv) {
   }
   const desktop::Options& options = line.options;
   const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  if (!options.importHistory.empty()) return ImportHistory(historyPath, options.importHistory);
+  if (!options.importHistory.empty())
+    return ImportHistoryCommand(historyPath, options.importHistory);
   // The finished rounds: the history's, then this run's.
   desktop::History history;
   if (historyPath) history = desktop::ReadHistory(*historyPath);

@@ -7,6 +7,7 @@
 
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
+#include "platform/files/file_problem.h"
 #include "platform/shared/guarded_main.h"
 #include "tools/sim_runner.h"
 
@@ -56,7 +57,8 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "knobel-sim: %s\n", error.what());
     return tools::kOutputProblemStatus;
   } catch (const platform::sim::ScriptError& error) {
-    std::fprintf(stderr, "knobel-sim: %s: %s\n", scriptPath.c_str(), error.what());
+    std::fprintf(stderr, "knobel-sim: %s\n",
+                 platform::files::FileProblem(scriptPath, error.what()).c_str());
     return kInputProblemStatus;
   }
   return 0;

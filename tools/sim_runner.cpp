@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "platform/files/file_output.h"
+#include "platform/files/file_problem.h"
 #include "platform/sim/log_rows.h"
 #include "platform/sim/png_image.h"
 #include "shell/program.h"
@@ -71,7 +72,7 @@ std::string AnalysisTable(const std::vector<rounds::PlayedRound>& rounds) {
 void WriteOutputs(const platform::sim::SimPlatform& platform, const std::filesystem::path& dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  if (error) throw OutputError(dir.string() + ": " + error.message());
+  if (error) throw OutputError(platform::files::FileProblem(dir, error.message()));
   Check(platform::files::WriteWholeFile(dir / "tones.tsv", TonesTable(platform)));
   Check(platform::files::WriteWholeFile(dir / "events.tsv", EventsTable(platform)));
   for (const auto& [file, display] : platform.Snapshots())

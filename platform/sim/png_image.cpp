@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/files/file_output.h"
+#include "platform/files/file_problem.h"
 
 namespace platform::sim {
 
@@ -33,7 +34,7 @@ std::optional<std::string> WriteIndexedPng(const std::string& path, const Displa
                                               kScreenWidth, colormap.data()) != 0;
   const std::string why = image.message;
   png_image_free(&image);
-  if (!made) return path + ": " + why;
+  if (!made) return files::FileProblem(path, why);
   png.resize(size);
   return files::WriteWholeFile(path, png);
 }
