@@ -1,5 +1,5 @@
-// What the page's panel gets and what the page keeps: the analysis as JSON, and the history
-// bounded, with the counts of the rounds let go kept in its sums, and a file merged into it.
+// What the page keeps: the history bounded, with the counts of the rounds let go kept in its sums,
+// and a file merged into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,20 +10,18 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/history_line.h"
-#include "browser/analysis_json.h"
-#include "browser/history_store.h"
+#include "history/line.h"
+#include "history/page_store.h"
 #include "round/score.h"
 #include "tests/support/scored_round.h"
 
-namespace browser {
+namespace history {
 namespace {
 
 using analysis::Code;
 using analysis::FinishedRound;
 using analysis::Level;
 using analysis::Outcome;
-using analysis::Statistics;
 
 FinishedRound Round(Level level, Outcome outcome, analysis::Code code,
                     const std::vector<analysis::Code>& guesses) {
@@ -61,38 +59,38 @@ void ExpectSameStatistics(const Statistics& a, const Statistics& b) {
   }
 }
 
-TEST(History, KeepsTheNewestRoundsAndTheSumsOfAllBeyondTheBound) {
+TEST(PageHistory, KeepsTheNewestRoundsAndTheSumsOfAllBeyondTheBound) {
   std::vector<FinishedRound> all;
-  History history({});
+  PageHistory history({});
   EXPECT_EQ(history.Last(), nullptr);
   for (int n = 0; n < int(kKeptRounds) + 7; ++n) {
     all.push_back(NthRound(n));
     history.Add(all.back());
   }
-  ExpectSameStatistics(history.Totals(), analysis::CountRounds(all));
+  ExpectSameStatistics(history.Totals(), CountRounds(all));
   ASSERT_NE(history.Last(), nullptr);
-  EXPECT_EQ(analysis::HistoryLine(*history.Last()), analysis::HistoryLine(all.back()));
+  EXPECT_EQ(HistoryLine(*history.Last()), HistoryLine(all.back()));
 
   // What the page keeps: the newest lines alone, the oldest seven in the sums.
   const StoredHistory stored = history.Stored();
   EXPECT_EQ(std::count(stored.lines.begin(), stored.lines.end(), '\n'), long(kKeptRounds));
-  EXPECT_EQ(stored.lines.substr(0, stored.lines.find('\n')), analysis::HistoryLine(all[7]));
-  ExpectSameStatistics(History({"", stored.sums}).Totals(),
-                       analysis::CountRounds(std::vector(all.begin(), all.begin() + 7)));
+  EXPECT_EQ(stored.lines.substr(0, stored.lines.find('\n')), HistoryLine(all[7]));
+  ExpectSameStatistics(PageHistory({"", stored.sums}).Totals(),
+                       CountRounds(std::vector(all.begin(), all.begin() + 7)));
 
   // Read again, the same.
-  const History again(stored);
-  ExpectSameStatistics(again.Totals(), analysis::CountRounds(all));
+  const PageHistory again(stored);
+  ExpectSameStatistics(again.Totals(), CountRounds(all));
   EXPECT_EQ(again.Stored().lines, stored.lines);
   EXPECT_EQ(again.Stored().sums, stored.sums);
 }
 
-TEST(History, GarbledLinesAndSumsCountForNothing) {
+TEST(PageHistory, GarbledLinesAndSumsCountForNothing) {
   const FinishedRound round = NthRound(3);
-  const std::string line = analysis::HistoryLine(round);
-  const History history({"garbled\n" + line + "\n" + line.substr(0, line.size() / 2),
-                         "leicht 1 2\nschwer 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 x\n"});
-  ExpectSameStatistics(history.Totals(), analysis::CountRounds(std::vector{round}));
+  const std::string line = HistoryLine(round);
+  const PageHistory history({"garbled\n" + line + "\n" + line.substr(0, line.size() / 2),
+                             "leicht 1 2\nschwer 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 x\n"});
+  ExpectSameStatistics(history.Totals(), CountRounds(std::vector{round}));
   EXPECT_EQ(history.Stored().lines, line + "\n");
 }
 
@@ -108,26 +106,26 @@ FinishedRound NthRoundInTime(int n) {
 
 std::string Lines(const std::vector<FinishedRound>& rounds) {
   std::string text;
-  for (const FinishedRound& round : rounds) text += analysis::HistoryLine(round) + '\n';
+  for (const FinishedRound& round : rounds) text += HistoryLine(round) + '\n';
   return text;
 }
 
-TEST(History, MergesAFileWithoutCountingARoundTwiceThoseLetGoIncluded) {
+TEST(PageHistory, MergesAFileWithoutCountingARoundTwiceThoseLetGoIncluded) {
   // Rounds 3 on, played here beyond the bound; the file adds three older rounds and three newer.
   std::vector<FinishedRound> played;
-  History here({});
+  PageHistory here({});
   for (int n = 3; n < int(kKeptRounds) + 10; ++n) {
     played.push_back(NthRoundInTime(n));
     here.Add(played.back());
   }
   // Read back from what the page keeps, the rounds let go are known still.
-  History history(here.Stored());
+  PageHistory history(here.Stored());
   std::vector<FinishedRound> older, newer;
   for (int n = 0; n < 3; ++n) older.push_back(NthRoundInTime(n));
   for (int n = 0; n < 3; ++n) newer.push_back(NthRoundInTime(int(kKeptRounds) + 10 + n));
   const std::string file = Lines(newer) + Lines(played) + "garbled\n" + Lines(older);
 
-  analysis::HistoryMerge merge = history.Merge(file);
+  HistoryMerge merge = history.Merge(file);
   EXPECT_EQ(Lines(merge.added), Lines(newer) + Lines(older));
   EXPECT_EQ(merge.duplicates, int(played.size()));
   EXPECT_EQ(merge.refused, 1);
@@ -135,15 +133,15 @@ TEST(History, MergesAFileWithoutCountingARoundTwiceThoseLetGoIncluded) {
   std::vector<FinishedRound> all = older;
   all.insert(all.end(), played.begin(), played.end());
   all.insert(all.end(), newer.begin(), newer.end());
-  ExpectSameStatistics(history.Totals(), analysis::CountRounds(all));
+  ExpectSameStatistics(history.Totals(), CountRounds(all));
   EXPECT_EQ(history.Stored().lines, Lines(std::vector(all.end() - kKeptRounds, all.end())));
 
   // The same file once more, into the history as the page keeps it now: nothing new.
-  History again(history.Stored());
+  PageHistory again(history.Stored());
   merge = again.Merge(file);
   EXPECT_EQ(merge.added.size(), 0u);
   EXPECT_EQ(merge.duplicates, int(all.size()));
-  ExpectSameStatistics(again.Totals(), analysis::CountRounds(all));
+  ExpectSameStatistics(again.Totals(), CountRounds(all));
   EXPECT_EQ(again.Stored().lines, history.Stored().lines);
   EXPECT_EQ(again.Stored().sums, history.Stored().sums);
 }
@@ -153,15 +151,14 @@ TEST(Statistics, TheSumOfTwoSetsOfRoundsIsTheirCountTogether) {
   for (int n = 0; n < 12; ++n) (n < 5 ? first : second).push_back(NthRound(n));
   both = first;
   both.insert(both.end(), second.begin(), second.end());
-  ExpectSameStatistics(analysis::Sum(analysis::CountRounds(first), analysis::CountRounds(second)),
-                       analysis::CountRounds(both));
-  ExpectSameStatistics(analysis::Sum({}, {}), analysis::CountRounds({}));
+  ExpectSameStatistics(Sum(CountRounds(first), CountRounds(second)), CountRounds(both));
+  ExpectSameStatistics(Sum({}, {}), CountRounds({}));
 }
 
 // Rounds of the code of the day on three dates in a row, then enough others to let them go: the
 // page still counts the three days, from its sums as well as before it stored them.
-TEST(History, TheDaysInARowOutliveTheRoundsLetGo) {
-  History history({});
+TEST(PageHistory, TheDaysInARowOutliveTheRoundsLetGo) {
+  PageHistory history({});
   EXPECT_EQ(history.DaysInARow({2026, 12, 30}), std::nullopt);
   for (const analysis::Date date :
        {analysis::Date{2026, 12, 28}, analysis::Date{2026, 12, 29}, analysis::Date{2026, 12, 30}}) {
@@ -178,61 +175,19 @@ TEST(History, TheDaysInARowOutliveTheRoundsLetGo) {
       << "the daily rounds were let go";
   EXPECT_NE(stored.sums.find("\ntage 2026-12-28 2026-12-29 2026-12-30\n"), std::string::npos)
       << stored.sums;
-  for (const History& kept : {history, History(stored)}) {
+  for (const PageHistory& kept : {history, PageHistory(stored)}) {
     EXPECT_EQ(kept.DaysInARow({2026, 12, 31}), 3);
     EXPECT_EQ(kept.DaysInARow({2027, 1, 1}), 0);
     ExpectSameStatistics(kept.Totals(), history.Totals());
   }
-  // A round of the day shows its date, and the panel the days.
+  // A round of the day today adds to the days.
   FinishedRound today =
       Round(Level::Hard, Outcome::Revealed,
             analysis::CodeOfNumber(Level::Hard, analysis::DailyCodeNumber({2026, 12, 31})), {});
   today.daily = analysis::Date{2026, 12, 31};
   history.Add(today);
-  const std::string json =
-      AnalysisJson(history.Last(), history.Totals(), history.DaysInARow({2026, 12, 31}));
-  EXPECT_NE(json.find(R"("daily":"2026-12-31","number":)"), std::string::npos) << json;
-  EXPECT_NE(json.find(R"(· Code des Tages 2026-12-31\u000a"})"), std::string::npos) << json;
-  EXPECT_NE(json.find(R"("daysInARow":4})"), std::string::npos) << json;
-  EXPECT_NE(json.find(R"("daysInARow":"Tage in Folge")"), std::string::npos) << json;
-  EXPECT_NE(AnalysisJson(nullptr, {}).find(R"("daysInARow":null})"), std::string::npos);
-}
-
-TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {
-  // 12345 against 31524: Farbe 5, Pos 0, leaving the 44 orders that move every colour; no
-  // guess leaves fewer than the 45 orders that keep one colour in its place.
-  const FinishedRound round =
-      Round(Level::Easy, Outcome::Won, {3, 1, 5, 2, 4}, {{1, 2, 3, 4, 5}, {3, 1, 5, 2, 4}});
-  const std::string json = AnalysisJson(&round, analysis::CountRounds(std::vector{round}));
-  EXPECT_NE(json.find(R"("last":{"level":"LEICHT","outcome":"gewonnen","code":"31524","easy":true,)"
-                      R"("rows":[{"guess":"12345","farbe":5,"pos":0,"before":120,"after":44,)"
-                      R"("wasPossible":true,"best":"12345","worst":45},)"
-                      R"({"guess":"31524","farbe":5,"pos":5,"before":44,"after":1,)"),
-            std::string::npos)
-      << json;
-  EXPECT_NE(json.find(R"({"level":"LEICHT","finished":1,"won":1,"lost":0,"revealed":0,)"
-                      R"("average":"2,0","fewest":2,"winsInRow":[0,1,0,0,0,0,0,0,0,0,0]})"),
-            std::string::npos)
-      << json;
-  EXPECT_NE(json.find(R"({"level":"SCHWER","finished":0,"won":0,"lost":0,"revealed":0,)"
-                      R"("average":null,"fewest":null,)"),
-            std::string::npos)
-      << json;
-  // Its code number and the text to share, each line ending in an escaped line feed.
-  const std::string number = std::to_string(analysis::CodeNumber(Level::Easy, {3, 1, 5, 2, 4}));
-  EXPECT_NE(
-      json.find(R"("number":)" + number + R"(,"share":"BUNTER KNOBEL · LEICHT · 2/11 · Nr. )" +
-                number + R"(\u000a○○○○○\u000a●●●●●\u000a"})"),
-      std::string::npos)
-      << json;
-  // The texts, the quotes of one escaped.
-  EXPECT_NE(json.find(R"("title":"AUSWERTUNG")"), std::string::npos);
-  EXPECT_NE(json.find(R"(sagt \"Farbe\" nichts)"), std::string::npos) << json;
-
-  const std::string none = AnalysisJson(nullptr, {});
-  EXPECT_NE(none.find(R"("last":null)"), std::string::npos);
-  EXPECT_NE(none.find(R"("noFinishedRound":"Noch keine Runde beendet.")"), std::string::npos);
+  EXPECT_EQ(history.DaysInARow({2026, 12, 31}), 4);
 }
 
 }  // namespace
-}  // namespace browser
+}  // namespace history
