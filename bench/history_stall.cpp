@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "desktop/history_file.h"
 #include "desktop/history_writer.h"
+#include "history/desktop_file.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ Figures Held(const fs::path& file, int count, bool beside, Written* taken = null
   Written written;
   Written& in = taken != nullptr ? *taken : written;
   const auto append = [&](const analysis::FinishedRound& round) {
-    auto problem = desktop::AppendToHistory(file, round);
+    auto problem = history::AppendToHistory(file, round);
     if (problem) std::fprintf(stderr, "%s\n", problem->c_str());
     if (taken == nullptr) written.One();
     return problem;

@@ -122,7 +122,7 @@ std::string Round(const analysis::FinishedRound& round) {
       .Json();
 }
 
-std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
+std::string Level(analysis::Level level, const history::LevelStatistics& s) {
   std::vector<std::string> wins;
   wins.reserve(s.winsInRow.size());
   for (const int count : s.winsInRow) wins.push_back(std::to_string(count));
@@ -141,8 +141,8 @@ std::string Level(analysis::Level level, const analysis::LevelStatistics& s) {
 
 }  // namespace
 
-std::string AnalysisJson(const analysis::FinishedRound* last,
-                         const analysis::Statistics& statistics, std::optional<int> daysInARow) {
+std::string AnalysisJson(const analysis::FinishedRound* last, const history::Statistics& statistics,
+                         std::optional<int> daysInARow) {
   return Object()
       .Raw("texts", Texts())
       .Raw("last", last ? Round(*last) : "null")

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/statistics.h"
+#include "history/statistics.h"
 
 namespace browser {
 
@@ -18,8 +18,7 @@ namespace browser {
 // "fewest" (null without a win), "winsInRow": [11 counts]}, LEICHT then SCHWER],
 // "daysInARow": the days in a row with a round of the code of the day, null for a player who
 // never played one}
-std::string AnalysisJson(const analysis::FinishedRound* last,
-                         const analysis::Statistics& statistics,
+std::string AnalysisJson(const analysis::FinishedRound* last, const history::Statistics& statistics,
                          std::optional<int> daysInARow = {});
 
 }  // namespace browser

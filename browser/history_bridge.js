@@ -1,5 +1,5 @@
-// The browser program's own imports: the history kept by the page (browser/page/analysis_panel.js),
-// the page address's parameters and a notice on the page.
+// The browser program's own imports: the history kept by the page
+// (browser/page/history_storage.js), the page address's parameters and a notice on the page.
 mergeInto(LibraryManager.library, {
   // The text is the program's to free; 0 where the address has no such parameter.
   knobel_page_parameter: function (name) {
@@ -11,9 +11,9 @@ mergeInto(LibraryManager.library, {
   },
   // The text is the program's to free.
   knobel_page_stored: function (name) {
-    return Knobel.newString(Knobel.analysis.stored(UTF8ToString(name)));
+    return Knobel.newString(Knobel.history.stored(UTF8ToString(name)));
   },
   knobel_page_store: function (name, text) {
-    Knobel.analysis.store(UTF8ToString(name), UTF8ToString(text));
+    Knobel.history.store(UTF8ToString(name), UTF8ToString(text));
   },
 });

@@ -10,11 +10,11 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/history_line.h"
-#include "analysis/history_merge.h"
 #include "analysis/texts.h"
 #include "browser/analysis_json.h"
-#include "browser/history_store.h"
+#include "history/line.h"
+#include "history/merge.h"
+#include "history/page_store.h"
 #include "platform/web/web_platform.h"
 #include "round/secret_code.h"
 #include "shell/program.h"
@@ -43,21 +43,20 @@ std::string Stored(const char* name) {
 }
 
 // The page's history as it is now: another tab of the page may have added to it.
-browser::History StoredHistory() {
-  return browser::History({Stored("history"), Stored("history-sums")});
+history::PageHistory StoredHistory() {
+  return history::PageHistory({Stored("history"), Stored("history-sums")});
 }
 
-void Store(const browser::History& history) {
-  const browser::StoredHistory stored = history.Stored();
+void Store(const history::PageHistory& kept) {
+  const history::StoredHistory stored = kept.Stored();
   knobel_page_store("history", stored.lines.c_str());
   knobel_page_store("history-sums", stored.sums.c_str());
 }
 
 void KeepInHistory(const rounds::PlayedRound& played) {
-  browser::History history = StoredHistory();
-  history.Add(
-      analysis::FromPlayedRound(played, analysis::LocalTimeNow(), chosenNumber, chosenDaily));
-  Store(history);
+  history::PageHistory kept = StoredHistory();
+  kept.Add(analysis::FromPlayedRound(played, history::LocalTimeNow(), chosenNumber, chosenDaily));
+  Store(kept);
 }
 
 std::unique_ptr<char, decltype(&std::free)> Parameter(const char* name) {
@@ -132,10 +131,10 @@ EMSCRIPTEN_KEEPALIVE void knobel_choose_daily() {
 // What the analysis panel shows, as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* knobel_analysis_json() {
   static std::string json;
-  const browser::History history = StoredHistory();
+  const history::PageHistory kept = StoredHistory();
   const auto today = analysis::LocalDate(std::time(nullptr));
-  json = browser::AnalysisJson(history.Last(), history.Totals(),
-                               today ? history.DaysInARow(*today) : std::nullopt);
+  json = browser::AnalysisJson(kept.Last(), kept.Totals(),
+                               today ? kept.DaysInARow(*today) : std::nullopt);
   return json.c_str();
 }
 
@@ -143,9 +142,9 @@ EMSCRIPTEN_KEEPALIVE const char* knobel_analysis_json() {
 // {"added", "duplicates", "refused"}, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* knobel_merge_history(const char* text) {
   static std::string json;
-  browser::History history = StoredHistory();
-  const analysis::HistoryMerge merge = history.Merge(text);
-  if (!merge.added.empty()) Store(history);
+  history::PageHistory kept = StoredHistory();
+  const history::HistoryMerge merge = kept.Merge(text);
+  if (!merge.added.empty()) Store(kept);
   json = "{\"added\":" + std::to_string(merge.added.size()) +
          ",\"duplicates\":" + std::to_string(merge.duplicates) +
          ",\"refused\":" + std::to_string(merge.refused) + "}";

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "analysis/share_text.h"
-#include "analysis/split.h"
 #include "analysis/texts.h"
 #include "desktop/cover_text.h"
+#include "history/split.h"
 #include "platform/code_page_437.h"
 #include "round/geometry.h"
 #include "services/font.h"
@@ -173,7 +173,7 @@ void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
 
   // What Alt+T copies: its first line here, its lines of marks beside the rows they stand for.
   const std::string shared = analysis::ShareText(round);
-  const std::vector<std::string_view> sharedLines = analysis::Split(shared, '\n');
+  const std::vector<std::string_view> sharedLines = history::Split(shared, '\n');
   const std::string key = std::string(kTexts.shareKey) + " ";
   WriteUtf8(cover, kShareRow, kInside, key, kText);
   WriteUtf8(cover, kShareRow, kInside + int(Utf8ToCp437(key).size()), sharedLines[0], kHeading);
@@ -198,7 +198,7 @@ void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
   WriteUtf8(cover, kExplanationRow + 1, kInside, kTexts.bestExplained, kText);
 }
 
-void DrawStatistics(PictureCover& cover, const analysis::Statistics& statistics) {
+void DrawStatistics(PictureCover& cover, const history::Statistics& statistics) {
   WriteUtf8(cover, kStatisticsRow, kInside, kTexts.statistics, kHeading);
   const std::vector<Cell> heads = {TextCell(kTexts.level),        TextCell(kTexts.finished),
                                    TextCell(kTexts.won),          TextCell(kTexts.lost),
@@ -208,7 +208,7 @@ void DrawStatistics(PictureCover& cover, const analysis::Statistics& statistics)
   for (int n = 1; n <= rounds::kRows; ++n) winHeads.push_back(NumberCell(n));
   std::vector<std::vector<Cell>> lines, winLines;
   for (const Level level : {Level::Easy, Level::Hard}) {
-    const analysis::LevelStatistics& s = statistics.Of(level);
+    const history::LevelStatistics& s = statistics.Of(level);
     const bool won = s.won > 0;
     lines.push_back({TextCell(analysis::LevelText(level)), NumberCell(s.finished),
                      NumberCell(s.won), NumberCell(s.lost), NumberCell(s.revealed),
@@ -226,7 +226,7 @@ void DrawStatistics(PictureCover& cover, const analysis::Statistics& statistics)
 }  // namespace
 
 void DrawAnalysisView(PictureCover& cover, const analysis::FinishedRound* last,
-                      const analysis::Statistics& statistics) {
+                      const history::Statistics& statistics) {
   DrawFrame(cover);
   WriteOnFrame(cover, kTop, kTexts.title, kHeading);
   WriteOnFrame(cover, kBottom, kTexts.hide, kText);

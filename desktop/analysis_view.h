@@ -3,7 +3,7 @@
 #pragma once
 
 #include "analysis/analysis.h"
-#include "analysis/statistics.h"
+#include "history/statistics.h"
 #include "platform/picture_cover.h"
 
 namespace desktop {
@@ -11,6 +11,6 @@ namespace desktop {
 // Draws a framed panel onto a clear cover, leaving the picture's edge in sight around it.
 // `last`: the last finished round; nothing: none is finished yet, which the panel says.
 void DrawAnalysisView(platform::PictureCover& cover, const analysis::FinishedRound* last,
-                      const analysis::Statistics& statistics);
+                      const history::Statistics& statistics);
 
 }  // namespace desktop

@@ -12,17 +12,17 @@
 #include "analysis/analysis.h"
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/history_line.h"
-#include "analysis/history_merge.h"
 #include "analysis/share_text.h"
-#include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
 #include "desktop/command_line.h"
-#include "desktop/history_file.h"
 #include "desktop/history_writer.h"
 #include "desktop/record_file.h"
 #include "desktop/recording_platform.h"
 #include "desktop/settings_file.h"
+#include "history/desktop_file.h"
+#include "history/line.h"
+#include "history/merge.h"
+#include "history/statistics.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shared/guarded_main.h"
 #include "platform/shared/program_message.h"
@@ -37,7 +37,7 @@ void Warn(const std::optional<std::string>& warning) {
 // The share text of the round that ended last, wherever an imported history put it in the
 // file; nothing before the first finished round.
 std::optional<std::string> NewestShareText(const std::vector<analysis::FinishedRound>& finished) {
-  const analysis::FinishedRound* last = analysis::NewestRound(finished);
+  const analysis::FinishedRound* last = history::NewestRound(finished);
   if (!last) return std::nullopt;
   return analysis::ShareText(*last);
 }
@@ -55,12 +55,12 @@ int ImportHistoryCommand(const std::optional<std::filesystem::path>& historyPath
         "no place for the history: neither XDG_STATE_HOME nor HOME is set");
     return desktop::kCommandLineProblemStatus;
   }
-  const auto imported = desktop::ImportHistory(*historyPath, from);
+  const auto imported = history::ImportHistory(*historyPath, from);
   if (auto* problem = std::get_if<std::string>(&imported)) {
     std::fprintf(stderr, "%s\n", problem->c_str());
     return desktop::kCommandLineProblemStatus;
   }
-  const auto& merge = *std::get_if<analysis::HistoryMerge>(&imported);
+  const auto& merge = *std::get_if<history::HistoryMerge>(&imported);
   platform::WriteProgramMessage(
       Counted(merge.added.size(), "round") + " added to " + historyPath->string() + " from " +
           from + " (" + std::to_string(merge.duplicates) + " already there, " +
@@ -81,21 +81,21 @@ int Run(int argc, char** argv) {
     return desktop::kCommandLineProblemStatus;
   }
   const desktop::Options& options = line.options;
-  const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  const auto historyPath = history::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!options.importHistory.empty())
     return ImportHistoryCommand(historyPath, options.importHistory);
   // The finished rounds: the history's, then this run's.
-  desktop::History history;
-  if (historyPath) history = desktop::ReadHistory(*historyPath);
-  Warn(history.warning);
-  std::vector<analysis::FinishedRound>& finished = history.rounds;
+  history::FileHistory read;
+  if (historyPath) read = history::ReadHistory(*historyPath);
+  Warn(read.warning);
+  std::vector<analysis::FinishedRound>& finished = read.rounds;
   if (options.stats) {
-    std::fputs(analysis::StatisticsTable(analysis::CountRounds(finished)).c_str(), stdout);
+    std::fputs(history::StatisticsTable(history::CountRounds(finished)).c_str(), stdout);
     // Only for a player who has played a code of the day.
     const auto today = analysis::LocalDate(std::time(nullptr));
     const auto days =
-        today ? analysis::DaysInARow(analysis::DailyDates(finished), *today) : std::nullopt;
-    if (days) std::fputs(analysis::DaysInARowLine(*days).c_str(), stdout);
+        today ? history::DaysInARow(history::DailyDates(finished), *today) : std::nullopt;
+    if (days) std::fputs(history::DaysInARowLine(*days).c_str(), stdout);
     return 0;
   }
   if (options.share) {
@@ -137,7 +137,7 @@ int Run(int argc, char** argv) {
   if (historyPath) {
     historyWriter.emplace(
         [&historyPath](const analysis::FinishedRound& round) {
-          return desktop::AppendToHistory(*historyPath, round);
+          return history::AppendToHistory(*historyPath, round);
         },
         [](const std::string& problem) { Warn(problem); });
   }
@@ -167,8 +167,8 @@ int Run(int argc, char** argv) {
           },
       .drawAnalysis =
           [&finished](platform::PictureCover& cover) {
-            desktop::DrawAnalysisView(cover, analysis::NewestRound(finished),
-                                      analysis::CountRounds(finished));
+            desktop::DrawAnalysisView(cover, history::NewestRound(finished),
+                                      history::CountRounds(finished));
           },
       .shareText = [&finished] { return NewestShareText(finished); },
   };
@@ -177,7 +177,7 @@ int Run(int argc, char** argv) {
   // into the analysis view. The history's writer takes it while the ending plays on.
   const rounds::RoundReport report = [&historyWriter, &finished, &sdl, number,
                                       daily](const rounds::PlayedRound& played) {
-    finished.push_back(analysis::FromPlayedRound(played, analysis::LocalTimeNow(), number, daily));
+    finished.push_back(analysis::FromPlayedRound(played, history::LocalTimeNow(), number, daily));
     if (historyWriter) historyWriter->Add(finished.back());
     sdl.RedrawAnalysis();
   };

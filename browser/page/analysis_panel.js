@@ -1,6 +1,6 @@
 // The analysis panel: the last finished round row by row and the statistics per level, as
-// tables; the history of finished rounds, which the program keeps here; and the history saved
-// as a file and merged back, in the desktop's format.
+// tables; and the history of finished rounds (history_storage.js) saved as a file and merged
+// back, in the desktop's format.
 'use strict';
 
 // More than a history of the page's size can be, by far: a file chosen by mistake.
@@ -9,25 +9,11 @@ const kLargestHistoryFile = 8 * 1024 * 1024;
 Knobel.analysis = {
   dialog: document.getElementById('analysis'),
 
-  // The program's history texts under their names, read from storage at every read, since
-  // another tab of the page may have added to them; where the browser refuses to store them,
-  // they hold here for this visit only.
-  kept: {},
-  stored(name) {
-    return this.kept[name] ?? Knobel.choices.get(name) ?? '';
-  },
-  store(name, text) {
-    if (Knobel.choices.set(name, text)) delete this.kept[name];
-    else this.kept[name] = text;
-    Knobel.choices.keepForGood();
-    if (this.dialog.open) this.fill();
-  },
-
   notice: document.getElementById('history-notice'),
 
   // The history as a file of history lines, one a round, as the desktop keeps its own.
   save() {
-    const text = this.stored('history');
+    const text = Knobel.history.stored('history');
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
     const today = new Date();
@@ -61,7 +47,7 @@ Knobel.analysis = {
       notice += `, ${count(merge.refused, 'unlesbare Zeile', 'unlesbare Zeilen')} abgelehnt`;
     }
     notice += '.';
-    if (Object.keys(this.kept).length > 0) {
+    if (Knobel.history.forThisVisitOnly()) {
       notice += ' Der Browser speichert den Verlauf nicht: er gilt nur, bis die Seite ' +
           'geschlossen wird.';
     }
@@ -169,7 +155,7 @@ Knobel.analysis = {
       }
     }
     document.getElementById('analysis-content').replaceChildren(...content);
-    document.getElementById('history-save').disabled = this.stored('history') === '';
+    document.getElementById('history-save').disabled = Knobel.history.stored('history') === '';
   },
 };
 
@@ -249,12 +235,9 @@ historyFile.addEventListener('change', () => {
   if (historyFile.files.length > 0) Knobel.analysis.load(historyFile.files[0]);
   historyFile.value = '';  // the same file chosen again is a change again
 });
-// Rounds another tab of the page adds show in an open panel at once; a storage cleared whole
-// names no key.
-window.addEventListener('storage', (event) => {
-  if ((event.key ?? 'knobel-history').startsWith('knobel-history') && Knobel.analysis.dialog.open) {
-    Knobel.analysis.fill();
-  }
-});
+// The rounds of this tab and of another show in an open panel at once.
+Knobel.history.changed = () => {
+  if (Knobel.analysis.dialog.open) Knobel.analysis.fill();
+};
 document.getElementById('analysis-button').addEventListener('click',
     () => Knobel.analysis.toggle());

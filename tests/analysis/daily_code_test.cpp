@@ -1,5 +1,5 @@
 // The code of the day: one per local calendar date in every zone and across a change of summer
-// time, a new one the next day; the calendar it counts by; and the days played in a row.
+// time, a new one the next day; and the calendar it counts by.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/statistics.h"
 #include "tests/support/time_zone.h"
 
 namespace {
@@ -143,39 +142,6 @@ TEST(DailyCode, BringsOtherCodesEachDayAndNoNumberTwice) {
     }
     before = codes;
   }
-}
-
-TEST(DaysInARow, CountsTheDatesEndingTodayOrYesterday) {
-  const Date today{2027, 1, 1};
-  const struct {
-    const char* what;
-    std::vector<Date> played;
-    Date today;
-    std::optional<int> days;
-  } cases[] = {
-      {"never played", {}, today, {}},
-      {"today alone", {{2027, 1, 1}}, today, 1},
-      {"across the year's end", {{2026, 12, 30}, {2026, 12, 31}, {2027, 1, 1}}, today, 3},
-      {"up to yesterday, today not yet", {{2026, 12, 30}, {2026, 12, 31}}, today, 2},
-      {"the day before yesterday: ended", {{2026, 12, 30}}, today, 0},
-      {"a gap ends it", {{2026, 12, 28}, {2026, 12, 29}, {2026, 12, 31}, {2027, 1, 1}}, today, 2},
-      {"two rounds a day count once", {{2027, 1, 1}, {2026, 12, 31}, {2027, 1, 1}}, today, 2},
-      {"a date after today counts for nothing", {{2027, 1, 2}, {2027, 1, 1}}, today, 1},
-      {"and alone leaves none", {{2027, 1, 2}}, today, 0},
-      {"across a leap day", {{2028, 2, 28}, {2028, 2, 29}, {2028, 3, 1}}, {2028, 3, 2}, 3},
-      {"a year without one", {{2027, 2, 28}, {2027, 3, 1}}, {2027, 3, 1}, 2},
-  };
-  for (const auto& c : cases) EXPECT_EQ(analysis::DaysInARow(c.played, c.today), c.days) << c.what;
-}
-
-// Only the rounds of a code of the day give dates.
-TEST(DaysInARow, TakesTheDatesOfTheCodesOfTheDayAlone) {
-  std::vector<analysis::FinishedRound> rounds(
-      3, {"", Level::Hard, analysis::Ending::Revealed, {1, 1, 1, 1, 1}, {}});
-  rounds[0].daily = Date{2026, 12, 29};
-  rounds[1].number = analysis::kFirstCodeNumber;
-  rounds[2].daily = Date{2026, 12, 30};
-  EXPECT_EQ(analysis::DailyDates(rounds), (std::vector<Date>{{2026, 12, 29}, {2026, 12, 30}}));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ const FinishedRound kOtherKeys =
 std::unique_ptr<platform::Display> ViewPicture(const FinishedRound* last,
                                                const std::vector<FinishedRound>& finished) {
   platform::PictureCover cover;
-  DrawAnalysisView(cover, last, analysis::CountRounds(finished));
+  DrawAnalysisView(cover, last, history::CountRounds(finished));
   auto display = std::make_unique<platform::Display>();
   display->mode = platform::Display::Mode::Graphics;
   display->pixels = cover.pixels;

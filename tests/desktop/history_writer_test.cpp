@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/history_line.h"
-#include "desktop/history_file.h"
 #include "desktop/history_writer.h"
+#include "history/desktop_file.h"
+#include "history/line.h"
 #include "platform/sim/script.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/program.h"
@@ -98,7 +98,7 @@ class HistoryWriter : public testing::Test {
       desktop::HistoryWriter writer(
           [&](const analysis::FinishedRound& round) {
             if (slow) disk.Wait();
-            return desktop::AppendToHistory(file, round);
+            return history::AppendToHistory(file, round);
           },
           [&played](const std::string& problem) { played.warnings += problem + "\n"; });
       shell::RunProgram(game, [&writer](const rounds::PlayedRound& round) {
@@ -132,7 +132,7 @@ TEST_F(HistoryWriter, SlowDiskChangesNoPictureNorToneAndLosesNoRound) {
   std::istringstream lines(slow.history);
   std::vector<analysis::FinishedRound> rounds;
   for (std::string line; std::getline(lines, line);) {
-    auto round = analysis::ReadHistoryLine(line);
+    auto round = history::ReadHistoryLine(line);
     ASSERT_TRUE(round) << line;
     rounds.push_back(*round);
   }
@@ -155,7 +155,7 @@ TEST_F(HistoryWriter, SaysEachLineThatCannotBeWritten) {
     desktop::HistoryWriter writer(
         [&](const analysis::FinishedRound& round) {
           ++tried;
-          return desktop::AppendToHistory(file, round);
+          return history::AppendToHistory(file, round);
         },
         [&said](const std::string& problem) { said.push_back(problem); });
     const analysis::FinishedRound round{"2026-12-30T07:00:00+0100",

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <vector>
 
-#include "analysis/history_line.h"
-#include "analysis/statistics.h"
 #include "desktop/analysis_view.h"
+#include "history/line.h"
+#include "history/statistics.h"
 #include "round/score.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/support/scored_round.h"
@@ -27,7 +27,7 @@ using platform::sim::IndexedImage;
 IndexedImage ExpectedView(const std::vector<analysis::FinishedRound>& finished) {
   platform::PictureCover cover;
   desktop::DrawAnalysisView(cover, finished.empty() ? nullptr : &finished.back(),
-                            analysis::CountRounds(finished));
+                            history::CountRounds(finished));
   IndexedImage image{platform::kScreenWidth,
                      platform::kScreenHeight,
                      {cover.pixels.begin(), cover.pixels.end()},
@@ -106,8 +106,8 @@ TEST_F(AnalysisView, ShowsTheRoundThatEndedLastWhereOlderRoundsFollowIt) {
                                 {{1, 2, 3, 4, 5}}, "2026-12-28T09:30:00+0200");
   TemporaryDirectory state;
   std::filesystem::create_directories(state.Path() / "bunter-knobel");
-  std::ofstream(state.Path() / "bunter-knobel" / "history") << analysis::HistoryLine(newer) << "\n"
-                                                            << analysis::HistoryLine(older) << "\n";
+  std::ofstream(state.Path() / "bunter-knobel" / "history") << history::HistoryLine(newer) << "\n"
+                                                            << history::HistoryLine(older) << "\n";
   GameSession game({.environment = {{"XDG_STATE_HOME", state.Path().string()}}});
   const Placement at = game.OpeningPlacement();
   ASSERT_TRUE(game.PointerAway());

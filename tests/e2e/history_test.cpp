@@ -21,7 +21,7 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/history_line.h"
+#include "history/line.h"
 #include "tests/e2e/easy_round.h"
 #include "tests/e2e/game_session.h"
 #include "tests/support/time_zone.h"
@@ -114,9 +114,9 @@ TEST_F(History, RealRoundsGoIntoTheHistoryAndStatsCountsThem) {
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
   ASSERT_EQ(lines.size(), 3u);
-  const auto won = analysis::ReadHistoryLine(lines[0]);
-  const auto revealed = analysis::ReadHistoryLine(lines[1]);
-  const auto hard = analysis::ReadHistoryLine(lines[2]);
+  const auto won = history::ReadHistoryLine(lines[0]);
+  const auto revealed = history::ReadHistoryLine(lines[1]);
+  const auto hard = history::ReadHistoryLine(lines[2]);
   ASSERT_TRUE(won && revealed && hard) << Contents(file);
   EXPECT_EQ(won->ending, analysis::Ending::Won);
   EXPECT_EQ(won->code, played.back());
@@ -178,7 +178,7 @@ TEST_F(History, ACodeNumberMakesTheFirstRoundsCode) {
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
   ASSERT_EQ(lines.size(), 1u) << Contents(file);
-  const auto chosen = analysis::ReadHistoryLine(lines[0]);
+  const auto chosen = history::ReadHistoryLine(lines[0]);
   ASSERT_TRUE(chosen) << Contents(file);
   EXPECT_EQ(chosen->level, analysis::Level::Hard);
   EXPECT_EQ(chosen->code, hard);
@@ -206,7 +206,7 @@ TEST_F(History, TheCodeOfTheDayIsTheLocalDatesAndCountsInARow) {
   const fs::path file = state.Path() / "bunter-knobel" / "history";
   const std::vector<std::string> lines = Lines(Contents(file));
   ASSERT_EQ(lines.size(), 1u) << Contents(file);
-  const auto round = analysis::ReadHistoryLine(lines[0]);
+  const auto round = history::ReadHistoryLine(lines[0]);
   ASSERT_TRUE(round) << lines[0];
   ASSERT_TRUE(round->daily) << lines[0];
   // The date the program started on, in its zone; a run across that zone's midnight is the
@@ -227,7 +227,7 @@ TEST_F(History, TheCodeOfTheDayIsTheLocalDatesAndCountsInARow) {
       analysis::CodeOfNumber(analysis::Level::Hard, analysis::DailyCodeNumber(yesterday)),
       {}};
   earlier.daily = yesterday;
-  std::ofstream(file, std::ios::binary | std::ios::app) << analysis::HistoryLine(earlier) << "\n";
+  std::ofstream(file, std::ios::binary | std::ios::app) << history::HistoryLine(earlier) << "\n";
   const std::vector<std::string> stats = Lines(Printed("--stats", state.Path()).output);
   ASSERT_EQ(stats.size(), 4u);
   EXPECT_EQ(stats[3], "Tage in Folge (Code des Tages)\t2");
@@ -300,7 +300,7 @@ TEST_F(History, PipeNobodyReadsHoldsNeitherThePictureNorTheRoundsLine) {
       game.Program().Signal(ending.signal);
     }
     const std::string line = ReadPipe(pipe, 10'000);
-    const auto round = analysis::ReadHistoryLine(line.substr(0, line.find('\n')));
+    const auto round = history::ReadHistoryLine(line.substr(0, line.find('\n')));
     ASSERT_TRUE(round) << "read: \"" << line << "\"";
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
     EXPECT_EQ(round->level, analysis::Level::Hard);

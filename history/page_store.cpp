@@ -1,7 +1,7 @@
 // The browser's history of finished rounds as the page keeps it: the desktop's history lines,
 // the newest kKeptRounds of them, and the counts and identities of the rounds let go beyond
 // that bound.
-#include "browser/history_store.h"
+#include "history/page_store.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,16 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/history_line.h"
-#include "analysis/split.h"
-#include "analysis/statistics.h"
+#include "history/line.h"
+#include "history/split.h"
+#include "history/statistics.h"
 
-namespace browser {
+namespace history {
 
 namespace {
-
-using analysis::LevelStatistics;
-using analysis::Statistics;
 
 constexpr const char* kLevelNames[] = {"leicht", "schwer"};
 constexpr std::string_view kDatesName = "tage";
@@ -40,9 +37,9 @@ bool IsLevelLine(std::string_view line) {
 // A level's counts: finished, won, lost, revealed, then the wins in each row.
 Statistics ReadSums(std::string_view text) {
   Statistics counts;
-  for (const std::string_view line : analysis::Split(text, '\n')) {
+  for (const std::string_view line : Split(text, '\n')) {
     if (!IsLevelLine(line)) continue;
-    const std::vector<std::string_view> cells = analysis::Split(line, ' ');
+    const std::vector<std::string_view> cells = Split(line, ' ');
     std::vector<int> numbers;
     for (const std::string_view cell : std::span(cells).subspan(1)) {
       int number = 0;
@@ -61,7 +58,7 @@ Statistics ReadSums(std::string_view text) {
       if (cells[0] == kLevelNames[std::size_t(level)]) Of(counts, level) = s;
   }
   // The averages and the fewest rows follow from the counts.
-  return analysis::Sum(counts, {});
+  return Sum(counts, {});
 }
 
 bool IsDatesLine(std::string_view line) {
@@ -71,7 +68,7 @@ bool IsDatesLine(std::string_view line) {
 // The sums' lines after the levels' counts.
 std::string ReadIdentities(std::string_view text) {
   std::string identities;
-  for (const std::string_view line : analysis::Split(text, '\n'))
+  for (const std::string_view line : Split(text, '\n'))
     if (!line.empty() && !IsLevelLine(line) && !IsDatesLine(line)) identities.append(line) += '\n';
   return identities;
 }
@@ -79,9 +76,9 @@ std::string ReadIdentities(std::string_view text) {
 // The dates of the "tage" line; a garbled date counts for nothing.
 std::vector<analysis::Date> ReadDates(std::string_view text) {
   std::vector<analysis::Date> dates;
-  for (const std::string_view line : analysis::Split(text, '\n')) {
+  for (const std::string_view line : Split(text, '\n')) {
     if (!IsDatesLine(line)) continue;
-    const std::vector<std::string_view> cells = analysis::Split(line, ' ');
+    const std::vector<std::string_view> cells = Split(line, ' ');
     for (const std::string_view cell : std::span(cells).subspan(1))
       if (const auto date = analysis::ReadDate(cell)) dates.push_back(*date);
   }
@@ -103,33 +100,32 @@ std::string SumsText(const Statistics& statistics) {
 
 }  // namespace
 
-History::History(const StoredHistory& stored)
+PageHistory::PageHistory(const StoredHistory& stored)
     : letGo_(ReadSums(stored.sums)),
       letGoIdentities_(ReadIdentities(stored.sums)),
       letGoDates_(ReadDates(stored.sums)) {
-  for (const std::string_view line : analysis::Split(stored.lines, '\n'))
-    if (auto round = analysis::ReadHistoryLine(line)) Add(*round);
+  for (const std::string_view line : Split(stored.lines, '\n'))
+    if (auto round = ReadHistoryLine(line)) Add(*round);
 }
 
-void History::Add(const analysis::FinishedRound& round) {
+void PageHistory::Add(const analysis::FinishedRound& round) {
   rounds_.push_back(round);
   KeepTheNewest();
 }
 
-void History::KeepTheNewest() {
+void PageHistory::KeepTheNewest() {
   for (; rounds_.size() > kKeptRounds; rounds_.pop_front()) {
-    letGo_ = analysis::Sum(letGo_, analysis::CountRounds(std::vector{rounds_.front()}));
-    letGoIdentities_ += analysis::RoundIdentity(rounds_.front()) + '\n';
+    letGo_ = Sum(letGo_, CountRounds(std::vector{rounds_.front()}));
+    letGoIdentities_ += RoundIdentity(rounds_.front()) + '\n';
     if (rounds_.front().daily) letGoDates_.push_back(*rounds_.front().daily);
   }
 }
 
-analysis::HistoryMerge History::Merge(std::string_view text) {
+HistoryMerge PageHistory::Merge(std::string_view text) {
   std::set<std::string> known;
-  for (const analysis::FinishedRound& round : rounds_) known.insert(analysis::RoundIdentity(round));
-  for (const std::string_view identity : analysis::Split(letGoIdentities_, '\n'))
-    known.emplace(identity);
-  analysis::HistoryMerge merge = analysis::MergeHistory(std::move(known), text);
+  for (const analysis::FinishedRound& round : rounds_) known.insert(RoundIdentity(round));
+  for (const std::string_view identity : Split(letGoIdentities_, '\n')) known.emplace(identity);
+  HistoryMerge merge = MergeHistory(std::move(known), text);
   // A file holds older rounds as well as newer: all stay in the order of their ends, so that the
   // last is the newest and the oldest are let go first. Sorted by moment and place, which keeps
   // rounds of one moment in their order; a round without a moment goes first.
@@ -137,7 +133,7 @@ analysis::HistoryMerge History::Merge(std::string_view text) {
   std::vector<std::pair<std::int64_t, std::size_t>> order;
   order.reserve(rounds_.size());
   for (std::size_t i = 0; i < rounds_.size(); ++i)
-    order.emplace_back(analysis::SecondsSinceEpoch(rounds_[i].when).value_or(INT64_MIN), i);
+    order.emplace_back(SecondsSinceEpoch(rounds_[i].when).value_or(INT64_MIN), i);
   std::sort(order.begin(), order.end());
   std::deque<analysis::FinishedRound> sorted;
   for (const auto& [moment, place] : order) sorted.push_back(std::move(rounds_[place]));
@@ -146,7 +142,7 @@ analysis::HistoryMerge History::Merge(std::string_view text) {
   return merge;
 }
 
-StoredHistory History::Stored() const {
+StoredHistory PageHistory::Stored() const {
   StoredHistory stored{"", SumsText(letGo_) + letGoIdentities_};
   if (!letGoDates_.empty()) {
     stored.sums += kDatesName;
@@ -156,24 +152,23 @@ StoredHistory History::Stored() const {
     }
     stored.sums += '\n';
   }
-  for (const analysis::FinishedRound& round : rounds_)
-    stored.lines += analysis::HistoryLine(round) + '\n';
+  for (const analysis::FinishedRound& round : rounds_) stored.lines += HistoryLine(round) + '\n';
   return stored;
 }
 
-const analysis::FinishedRound* History::Last() const {
+const analysis::FinishedRound* PageHistory::Last() const {
   return rounds_.empty() ? nullptr : &rounds_.back();
 }
 
-Statistics History::Totals() const {
-  return analysis::Sum(letGo_, analysis::CountRounds(std::vector(rounds_.begin(), rounds_.end())));
+Statistics PageHistory::Totals() const {
+  return Sum(letGo_, CountRounds(std::vector(rounds_.begin(), rounds_.end())));
 }
 
-std::optional<int> History::DaysInARow(const analysis::Date& today) const {
+std::optional<int> PageHistory::DaysInARow(const analysis::Date& today) const {
   std::vector<analysis::Date> dates = letGoDates_;
   for (const analysis::FinishedRound& round : rounds_)
     if (round.daily) dates.push_back(*round.daily);
-  return analysis::DaysInARow(dates, today);
+  return history::DaysInARow(dates, today);
 }
 
-}  // namespace browser
+}  // namespace history

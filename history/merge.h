@@ -10,16 +10,16 @@
 
 #include "analysis/analysis.h"
 
-namespace analysis {
+namespace history {
 
 struct HistoryMerge {
-  std::vector<FinishedRound> added;  // the rounds new to the history, in the text's order
-  int duplicates = 0;                // rounds the history, or the text before them, already had
-  int refused = 0;                   // torn or garbled lines
+  std::vector<analysis::FinishedRound> added;  // the rounds new to the history, in the text's order
+  int duplicates = 0;  // rounds the history, or the text before them, already had
+  int refused = 0;     // torn or garbled lines
 };
 
 // What makes two rounds the same: the time of their end and their code, as one text.
-std::string RoundIdentity(const FinishedRound& round);
+std::string RoundIdentity(const analysis::FinishedRound& round);
 
 // The rounds of `text`, history lines as HistoryLine writes them, whose identities `known`
 // lacks. Empty lines count for nothing; a line may end in "\r\n", and the text begin with the
@@ -28,6 +28,6 @@ HistoryMerge MergeHistory(std::set<std::string> known, std::string_view text);
 
 // The round that ended last, the later of two that ended at once; nothing for no rounds. A
 // history that took another's rounds holds older rounds after newer.
-const FinishedRound* NewestRound(std::span<const FinishedRound> rounds);
+const analysis::FinishedRound* NewestRound(std::span<const analysis::FinishedRound> rounds);
 
-}  // namespace analysis
+}  // namespace history

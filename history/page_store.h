@@ -12,10 +12,10 @@
 
 #include "analysis/analysis.h"
 #include "analysis/calendar.h"
-#include "analysis/history_merge.h"
-#include "analysis/statistics.h"
+#include "history/merge.h"
+#include "history/statistics.h"
 
-namespace browser {
+namespace history {
 
 // About 100 bytes a round: the history stays far below what a page may keep.
 inline constexpr std::size_t kKeptRounds = 500;
@@ -29,22 +29,22 @@ struct StoredHistory {
   std::string sums;
 };
 
-class History {
+class PageHistory {
  public:
   // What the page kept; a garbled line, or garbled sums, count for nothing.
-  explicit History(const StoredHistory& stored);
+  explicit PageHistory(const StoredHistory& stored);
 
   // Adds a round; the oldest beyond the bound go into the sums.
   void Add(const analysis::FinishedRound& round);
   // Adds the rounds of a history file that the history lacks, those let go included, each in
   // its place by the time of its end.
-  analysis::HistoryMerge Merge(std::string_view text);
+  HistoryMerge Merge(std::string_view text);
   StoredHistory Stored() const;
 
   // The last round added, or nothing.
   const analysis::FinishedRound* Last() const;
   // Of every round ever added, those let go included.
-  analysis::Statistics Totals() const;
+  Statistics Totals() const;
   // The days in a row with a round of the code of the day, the last `today` or the day before;
   // nothing for a history without such a round.
   std::optional<int> DaysInARow(const analysis::Date& today) const;
@@ -54,9 +54,9 @@ class History {
   void KeepTheNewest();
 
   std::deque<analysis::FinishedRound> rounds_;
-  analysis::Statistics letGo_;
+  Statistics letGo_;
   std::string letGoIdentities_;  // a line a round
   std::vector<analysis::Date> letGoDates_;
 };
 
-}  // namespace browser
+}  // namespace history

@@ -1,6 +1,6 @@
 // One finished round as a line of the history: written at the round's end, read for the
 // statistics.
-#include "analysis/history_line.h"
+#include "history/line.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,11 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/split.h"
+#include "history/split.h"
 
-namespace analysis {
+namespace history {
+
+using namespace analysis;
 
 namespace {
 constexpr std::array<std::string_view, 2> kLevelWords = {"leicht", "schwer"};
@@ -184,4 +186,4 @@ std::string LocalTimeNow() {
   return LocalTime(std::time(nullptr));
 }
 
-}  // namespace analysis
+}  // namespace history

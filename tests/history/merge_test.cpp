@@ -8,8 +8,8 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/history_line.h"
-#include "analysis/history_merge.h"
+#include "history/line.h"
+#include "history/merge.h"
 #include "tests/support/scored_round.h"
 
 namespace {
@@ -39,7 +39,7 @@ FinishedRound Daily(bool marked) {
 const FinishedRound kDaily = Daily(true), kDailyUnmarked = Daily(false);
 
 std::string Line(const FinishedRound& round) {
-  return analysis::HistoryLine(round) + '\n';
+  return history::HistoryLine(round) + '\n';
 }
 
 struct Case {
@@ -84,7 +84,7 @@ TEST(HistoryMerge, AddsTheNewRoundsAndCountsTheRest) {
       {"the mark elsewhere is garbled", {}, Line(kA) + "\xef\xbb\xbf" + Line(kB), {kA}, 0, 1},
       {"lines ended as elsewhere, empty lines between",
        {},
-       "\r\n" + Line(kA).insert(Line(kA).size() - 1, "\r") + "\n\n" + analysis::HistoryLine(kB),
+       "\r\n" + Line(kA).insert(Line(kA).size() - 1, "\r") + "\n\n" + history::HistoryLine(kB),
        {kA, kB},
        0,
        0},
@@ -92,11 +92,11 @@ TEST(HistoryMerge, AddsTheNewRoundsAndCountsTheRest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::set<std::string> known;
-    for (const FinishedRound& round : c.history) known.insert(analysis::RoundIdentity(round));
-    const analysis::HistoryMerge merge = analysis::MergeHistory(known, c.text);
+    for (const FinishedRound& round : c.history) known.insert(history::RoundIdentity(round));
+    const history::HistoryMerge merge = history::MergeHistory(known, c.text);
     std::vector<std::string> added, expected;
-    for (const FinishedRound& round : merge.added) added.push_back(analysis::HistoryLine(round));
-    for (const FinishedRound& round : c.added) expected.push_back(analysis::HistoryLine(round));
+    for (const FinishedRound& round : merge.added) added.push_back(history::HistoryLine(round));
+    for (const FinishedRound& round : c.added) expected.push_back(history::HistoryLine(round));
     EXPECT_EQ(added, expected);
     EXPECT_EQ(merge.duplicates, c.duplicates);
     EXPECT_EQ(merge.refused, c.refused);
@@ -118,7 +118,7 @@ TEST(HistoryMerge, TheNewestRoundIsTheOneThatEndedLast) {
       {{kA, kAAgain}, 1},
   };
   for (const auto& c : cases) {
-    const FinishedRound* newest = analysis::NewestRound(c.rounds);
+    const FinishedRound* newest = history::NewestRound(c.rounds);
     EXPECT_EQ(newest, c.newest < 0 ? nullptr : &c.rounds[std::size_t(c.newest)])
         << c.rounds.size() << " rounds";
   }

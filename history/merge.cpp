@@ -1,13 +1,15 @@
 // A history file taken into a history: the rounds it adds, those it already had, and the lines
 // it refused.
-#include "analysis/history_merge.h"
+#include "history/merge.h"
 
 #include <utility>
 
-#include "analysis/history_line.h"
-#include "analysis/split.h"
+#include "history/line.h"
+#include "history/split.h"
 
-namespace analysis {
+namespace history {
+
+using namespace analysis;
 
 std::string RoundIdentity(const FinishedRound& round) {
   return round.when + ' ' + CodeText(round.code);
@@ -40,4 +42,4 @@ const FinishedRound* NewestRound(std::span<const FinishedRound> rounds) {
   return newest;
 }
 
-}  // namespace analysis
+}  // namespace history

@@ -10,7 +10,7 @@
 
 #include "analysis/analysis.h"
 
-namespace analysis {
+namespace history {
 
 // Six fields between tabs, without the line's end:
 //   WHEN  LEVEL  ENDING  ROWS  CODE  GUESSES
@@ -21,7 +21,7 @@ namespace analysis {
 // code of the day its date ("2026-12-30"), from which the number follows. There, and not at the
 // end, a line torn in its writing never reads as a line without it; lines of six fields, as
 // written before, still read.
-std::string HistoryLine(const FinishedRound& round);
+std::string HistoryLine(const analysis::FinishedRound& round);
 
 // The local date and time at `at` and now, as a line's WHEN; "" where the C library cannot say.
 std::string LocalTime(std::time_t at);
@@ -34,6 +34,6 @@ std::optional<std::int64_t> SecondsSinceEpoch(std::string_view when);
 // The round of a line as HistoryLine writes it; nothing for a torn or garbled line, including
 // one whose counts are not the code's or whose ending does not follow from its rows, or whose
 // number or date does not give its code.
-std::optional<FinishedRound> ReadHistoryLine(std::string_view line);
+std::optional<analysis::FinishedRound> ReadHistoryLine(std::string_view line);
 
-}  // namespace analysis
+}  // namespace history

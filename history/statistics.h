@@ -10,7 +10,7 @@
 #include "analysis/analysis.h"
 #include "analysis/calendar.h"
 
-namespace analysis {
+namespace history {
 
 struct LevelStatistics {
   int finished = 0;
@@ -25,10 +25,12 @@ struct LevelStatistics {
 struct Statistics {
   LevelStatistics easy;
   LevelStatistics hard;
-  const LevelStatistics& Of(Level level) const { return level == Level::Easy ? easy : hard; }
+  const LevelStatistics& Of(analysis::Level level) const {
+    return level == analysis::Level::Easy ? easy : hard;
+  }
 };
 
-Statistics CountRounds(std::span<const FinishedRound> rounds);
+Statistics CountRounds(std::span<const analysis::FinishedRound> rounds);
 
 // A head line, then one line a level, beginning LEICHT or SCHWER: rounds finished, won, lost,
 // revealed, the average rows of the wins (two decimals), the fewest rows of a win, and the wins
@@ -36,12 +38,12 @@ Statistics CountRounds(std::span<const FinishedRound> rounds);
 std::string StatisticsTable(const Statistics& statistics);
 
 // The dates whose code of the day `rounds` played, as often as they played it.
-std::vector<Date> DailyDates(std::span<const FinishedRound> rounds);
+std::vector<analysis::Date> DailyDates(std::span<const analysis::FinishedRound> rounds);
 
 // The days played in a row: consecutive dates of the player's own calendar, each with a finished
 // round of its code of the day, the last of them `today` or the day before; 0 when that row has
 // ended; nothing for a player who never played one.
-std::optional<int> DaysInARow(std::span<const Date> played, const Date& today);
+std::optional<int> DaysInARow(std::span<const analysis::Date> played, const analysis::Date& today);
 
 // --stats' line for them, after the table: "Tage in Folge (Code des Tages)\t3".
 std::string DaysInARowLine(int days);
@@ -49,4 +51,4 @@ std::string DaysInARowLine(int days);
 // The statistics of two sets of rounds together.
 Statistics Sum(const Statistics& a, const Statistics& b);
 
-}  // namespace analysis
+}  // namespace history

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/history_merge.h"
+#include "history/merge.h"
 
-namespace desktop {
+namespace history {
 
 // $XDG_STATE_HOME/bunter-knobel/history, with ~/.local/state for an unset, empty or relative
 // XDG_STATE_HOME; nothing when neither is known.
@@ -23,17 +23,17 @@ std::optional<std::filesystem::path> HistoryPath(const char* xdgStateHome, const
 std::optional<std::string> AppendToHistory(const std::filesystem::path& file,
                                            const analysis::FinishedRound& round);
 
-struct History {
+struct FileHistory {
   std::vector<analysis::FinishedRound> rounds{};
   std::optional<std::string> warning{};  // lines skipped, or the file unreadable
 };
 // A missing file is an empty history. The file is only read, never changed.
-History ReadHistory(const std::filesystem::path& file);
+FileHistory ReadHistory(const std::filesystem::path& file);
 
 // Merges the history file `from`, as this program or the page saves one, into the history
 // `file`: the rounds it lacks are appended and synced in one write, the history untouched when
 // there are none. What it did, or what went wrong (a history that cannot be read included).
-std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::filesystem::path& file,
-                                                                const std::filesystem::path& from);
+std::variant<HistoryMerge, std::string> ImportHistory(const std::filesystem::path& file,
+                                                      const std::filesystem::path& from);
 
-}  // namespace desktop
+}  // namespace history

@@ -12,14 +12,14 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
-#include "analysis/history_line.h"
+#include "history/line.h"
 #include "tests/support/scored_round.h"
 
 namespace {
 
-using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
+using analysis::Ending;
 using analysis::ScoredRow;
 
 const char* const kWhen = "2026-12-25T21:14:13+0100";
@@ -62,19 +62,19 @@ void ExpectSameRound(const FinishedRound& read, const FinishedRound& written) {
 
 TEST(HistoryLine, IsReadBackAsWritten) {
   for (const FinishedRound& round : kRounds) {
-    const std::string line = analysis::HistoryLine(round);
+    const std::string line = history::HistoryLine(round);
     SCOPED_TRACE(line);
-    const auto read = analysis::ReadHistoryLine(line);
+    const auto read = history::ReadHistoryLine(line);
     ASSERT_TRUE(read);
     ExpectSameRound(*read, round);
   }
 }
 
 TEST(HistoryLine, LooksAsTheFileDescribesIt) {
-  EXPECT_EQ(analysis::HistoryLine(kRounds[0]),
+  EXPECT_EQ(history::HistoryLine(kRounds[0]),
             "2026-12-25T21:14:13+0100\tleicht\tgewonnen\t4\t31542\t"
             "12345:5:1 21354:5:1 31524:5:3 31542:5:5");
-  EXPECT_EQ(analysis::HistoryLine(kRounds[3]),
+  EXPECT_EQ(history::HistoryLine(kRounds[3]),
             "2026-12-25T21:14:13+0100\tschwer\taufgedeckt\t0\t24422\t");
 }
 
@@ -89,23 +89,23 @@ TEST(HistoryLine, CarriesTheCodeNumberAndTheDateOfTheCodeOfTheDay) {
           std::tuple{daily, std::optional(date), std::string("2026-12-30")}}) {
       FinishedRound round =
           Round(level, Ending::Revealed, analysis::CodeOfNumber(level, from), {{1, 2, 3, 4, 5}});
-      std::string older = analysis::HistoryLine(round);
+      std::string older = history::HistoryLine(round);
       round.number = from;
       round.daily = day;
-      const std::string line = analysis::HistoryLine(round);
+      const std::string line = history::HistoryLine(round);
       SCOPED_TRACE(line);
       EXPECT_EQ(line, std::string(older).insert(older.find("\t1\t"), "\t" + origin));
-      const auto read = analysis::ReadHistoryLine(line);
+      const auto read = history::ReadHistoryLine(line);
       ASSERT_TRUE(read);
       ExpectSameRound(*read, round);
       // The line written before numbers were carried reads as a drawn round's.
-      const auto old = analysis::ReadHistoryLine(older);
+      const auto old = history::ReadHistoryLine(older);
       ASSERT_TRUE(old);
       EXPECT_EQ(old->number, std::nullopt);
       EXPECT_EQ(old->daily, std::nullopt);
       // Torn anywhere, it is no round, not even one without its number.
       for (std::size_t length = 0; length < line.size(); ++length)
-        EXPECT_FALSE(analysis::ReadHistoryLine(line.substr(0, length))) << length;
+        EXPECT_FALSE(history::ReadHistoryLine(line.substr(0, length))) << length;
     }
   }
 }
@@ -117,12 +117,12 @@ TEST(HistoryLine, ANumberOrDateThatIsNotTheCodesIsRefused) {
   const int daily = analysis::DailyCodeNumber(date);
   const FinishedRound round =
       Round(Level::Hard, Ending::Revealed, analysis::CodeOfNumber(Level::Hard, daily), {});
-  const std::string drawn = analysis::HistoryLine(round);
+  const std::string drawn = history::HistoryLine(round);
   const auto with = [&drawn](const std::string& origin) {
     return std::string(drawn).insert(drawn.find("\t0\t"), "\t" + origin);
   };
-  ASSERT_TRUE(analysis::ReadHistoryLine(with("2026-12-30")));
-  ASSERT_TRUE(analysis::ReadHistoryLine(with(std::to_string(daily))));
+  ASSERT_TRUE(history::ReadHistoryLine(with("2026-12-30")));
+  ASSERT_TRUE(history::ReadHistoryLine(with(std::to_string(daily))));
   // The next number up that gives another code.
   int other = daily + 1;
   while (analysis::CodeOfNumber(Level::Hard, other) == round.code) ++other;
@@ -138,22 +138,22 @@ TEST(HistoryLine, ANumberOrDateThatIsNotTheCodesIsRefused) {
       with(std::to_string(daily) + "\t2026-12-30"),  // both
       drawn + "\t" + std::to_string(daily),          // at the end
   };
-  for (const std::string& line : cases) EXPECT_FALSE(analysis::ReadHistoryLine(line)) << line;
+  for (const std::string& line : cases) EXPECT_FALSE(history::ReadHistoryLine(line)) << line;
 }
 
 // A line torn anywhere in its writing is no round.
 TEST(HistoryLine, EveryTornLineIsRefused) {
   for (const FinishedRound& round : kRounds) {
-    const std::string line = analysis::HistoryLine(round);
+    const std::string line = history::HistoryLine(round);
     for (std::size_t length = 0; length < line.size(); ++length) {
-      EXPECT_FALSE(analysis::ReadHistoryLine(line.substr(0, length))) << line.substr(0, length);
+      EXPECT_FALSE(history::ReadHistoryLine(line.substr(0, length))) << line.substr(0, length);
     }
   }
 }
 
 TEST(HistoryLine, GarbledLinesAreRefused) {
-  const std::string good = analysis::HistoryLine(kRounds[0]);
-  ASSERT_TRUE(analysis::ReadHistoryLine(good));
+  const std::string good = history::HistoryLine(kRounds[0]);
+  ASSERT_TRUE(history::ReadHistoryLine(good));
   auto with = [&](const std::string& from, const std::string& to) {
     std::string line = good;
     line.replace(line.find(from), from.size(), to);
@@ -178,13 +178,13 @@ TEST(HistoryLine, GarbledLinesAreRefused) {
       "",                                  // nothing
       "\xff\xfe",                          // no text at all
   };
-  for (const std::string& line : cases) EXPECT_FALSE(analysis::ReadHistoryLine(line)) << line;
+  for (const std::string& line : cases) EXPECT_FALSE(history::ReadHistoryLine(line)) << line;
   // Eleven rows without a win are a loss, fewer a reveal.
-  std::string lost = analysis::HistoryLine(kRounds[2]);
-  EXPECT_FALSE(analysis::ReadHistoryLine(lost.replace(lost.find("verloren"), 8, "aufgedeckt")));
-  std::string revealed = analysis::HistoryLine(kRounds[4]);
+  std::string lost = history::HistoryLine(kRounds[2]);
+  EXPECT_FALSE(history::ReadHistoryLine(lost.replace(lost.find("verloren"), 8, "aufgedeckt")));
+  std::string revealed = history::HistoryLine(kRounds[4]);
   EXPECT_FALSE(
-      analysis::ReadHistoryLine(revealed.replace(revealed.find("aufgedeckt"), 10, "verloren")));
+      history::ReadHistoryLine(revealed.replace(revealed.find("aufgedeckt"), 10, "verloren")));
 }
 
 // The moment of a WHEN, against the C library's own count for every day from 1969 to 2037 (what
@@ -210,18 +210,18 @@ TEST(HistoryLine, AWhenIsTheMomentItNamesInAnyZone) {
       local.tm_hour = t.hour;
       local.tm_min = t.minute;
       local.tm_sec = t.second;
-      ASSERT_EQ(analysis::SecondsSinceEpoch(when), std::int64_t(timegm(&local)) - t.offset) << when;
+      ASSERT_EQ(history::SecondsSinceEpoch(when), std::int64_t(timegm(&local)) - t.offset) << when;
     }
   }
-  EXPECT_EQ(analysis::SecondsSinceEpoch("1970-01-01T01:00:00+0100"), 0);
+  EXPECT_EQ(history::SecondsSinceEpoch("1970-01-01T01:00:00+0100"), 0);
   // 2100 is no leap year; and the first moment of the year 0.
-  EXPECT_EQ(analysis::SecondsSinceEpoch("2100-02-28T23:59:59+0000"), 4107542399);
-  EXPECT_EQ(analysis::SecondsSinceEpoch("2100-03-01T00:00:00+0000"), 4107542400);
-  EXPECT_EQ(analysis::SecondsSinceEpoch("0000-01-01T00:00:00+0000"), -62167219200);
-  EXPECT_EQ(analysis::SecondsSinceEpoch("2026-12-26T08:00:00+0100"),
-            analysis::SecondsSinceEpoch("2026-12-26T02:00:00-0500"));
+  EXPECT_EQ(history::SecondsSinceEpoch("2100-02-28T23:59:59+0000"), 4107542399);
+  EXPECT_EQ(history::SecondsSinceEpoch("2100-03-01T00:00:00+0000"), 4107542400);
+  EXPECT_EQ(history::SecondsSinceEpoch("0000-01-01T00:00:00+0000"), -62167219200);
+  EXPECT_EQ(history::SecondsSinceEpoch("2026-12-26T08:00:00+0100"),
+            history::SecondsSinceEpoch("2026-12-26T02:00:00-0500"));
   for (const char* other : {"", "2026-12-26 08:00:00+0100", "2026-12-26T08:00:00Z"})
-    EXPECT_EQ(analysis::SecondsSinceEpoch(other), std::nullopt) << other;
+    EXPECT_EQ(history::SecondsSinceEpoch(other), std::nullopt) << other;
 }
 
 }  // namespace
@@ -243,10 +243,10 @@ TEST(HistoryLine, WhenIsTheLocalTimeAsStrftimeWritesIt) {
       char want[40];
       std::strftime(want, sizeof want, "%Y-%m-%dT%H:%M:%S%z", &local);
       SCOPED_TRACE(std::string(tz) + " at " + std::to_string(at));
-      const std::string when = analysis::LocalTime(at);
+      const std::string when = history::LocalTime(at);
       EXPECT_EQ(when, want);
       // A line with it is read back, so its shape is a line's WHEN.
-      const auto read = analysis::ReadHistoryLine(analysis::HistoryLine(
+      const auto read = history::ReadHistoryLine(history::HistoryLine(
           test_support::ScoredRound(Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {}, when)));
       ASSERT_TRUE(read);
       EXPECT_EQ(read->when, when);

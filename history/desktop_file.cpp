@@ -1,6 +1,6 @@
 // The history of finished rounds on the desktop: one line appended and synced per round, read
 // whole for the statistics, and a history file merged into it.
-#include "desktop/history_file.h"
+#include "history/desktop_file.h"
 
 #include <cerrno>
 #include <ctime>
@@ -11,14 +11,14 @@
 #include <utility>
 #include <variant>
 
-#include "analysis/history_line.h"
-#include "analysis/history_merge.h"
+#include "history/line.h"
+#include "history/merge.h"
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 #include "platform/files/file_problem.h"
 #include "platform/shared/program_message.h"
 
-namespace desktop {
+namespace history {
 namespace {
 
 // Far more than a lifetime's rounds, at about a hundred bytes each; a larger file is no
@@ -69,11 +69,11 @@ std::optional<std::filesystem::path> HistoryPath(const char* xdgStateHome, const
 
 std::optional<std::string> AppendToHistory(const std::filesystem::path& file,
                                            const analysis::FinishedRound& round) {
-  return AppendLines(file, analysis::HistoryLine(round) + '\n');
+  return AppendLines(file, HistoryLine(round) + '\n');
 }
 
-History ReadHistory(const std::filesystem::path& file) {
-  History history;
+FileHistory ReadHistory(const std::filesystem::path& file) {
+  FileHistory history;
   auto read = platform::files::ReadWholeFile(file, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&read)) {
     if (failure->error != ENOENT) history.warning = platform::ProgramMessage(failure->problem);
@@ -83,7 +83,7 @@ History ReadHistory(const std::filesystem::path& file) {
   int number = 0, skipped = 0, firstSkipped = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    if (auto round = analysis::ReadHistoryLine(line)) {
+    if (auto round = ReadHistoryLine(line)) {
       history.rounds.push_back(std::move(*round));
     } else if (skipped++ == 0) {
       firstSkipped = number;
@@ -98,8 +98,8 @@ History ReadHistory(const std::filesystem::path& file) {
   return history;
 }
 
-std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::filesystem::path& file,
-                                                                const std::filesystem::path& from) {
+std::variant<HistoryMerge, std::string> ImportHistory(const std::filesystem::path& file,
+                                                      const std::filesystem::path& from) {
   // The rounds the history has: where it cannot be read, every round would be taken for new.
   auto own = platform::files::ReadWholeFile(file, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&own)) {
@@ -108,21 +108,19 @@ std::variant<analysis::HistoryMerge, std::string> ImportHistory(const std::files
   const auto* ownText = std::get_if<std::string>(&own);
   std::set<std::string> known;
   for (const analysis::FinishedRound& round :
-       analysis::MergeHistory({}, ownText ? *ownText : std::string()).added)
-    known.insert(analysis::RoundIdentity(round));
+       MergeHistory({}, ownText ? *ownText : std::string()).added)
+    known.insert(RoundIdentity(round));
   auto text = platform::files::ReadWholeFile(from, kMostBytes);
   if (const auto* failure = std::get_if<platform::files::ReadFailure>(&text)) {
     return platform::ProgramMessage(failure->problem);
   }
-  analysis::HistoryMerge merge =
-      analysis::MergeHistory(std::move(known), std::get<std::string>(text));
+  HistoryMerge merge = MergeHistory(std::move(known), std::get<std::string>(text));
   std::string lines;
-  for (const analysis::FinishedRound& round : merge.added)
-    lines += analysis::HistoryLine(round) + '\n';
+  for (const analysis::FinishedRound& round : merge.added) lines += HistoryLine(round) + '\n';
   if (!lines.empty()) {
     if (auto problem = AppendLines(file, lines)) return *problem;
   }
   return merge;
 }
 
-}  // namespace desktop
+}  // namespace history

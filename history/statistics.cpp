@@ -1,5 +1,5 @@
 // The statistics of finished rounds, one set per level.
-#include "analysis/statistics.h"
+#include "history/statistics.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,9 @@
 
 #include "analysis/texts.h"
 
-namespace analysis {
+namespace history {
+
+using namespace analysis;
 
 namespace {
 // The average and the fewest rows of the wins follow from the wins in each row.
@@ -114,4 +116,4 @@ Statistics Sum(const Statistics& a, const Statistics& b) {
   return sum;
 }
 
-}  // namespace analysis
+}  // namespace history

@@ -8,15 +8,15 @@
 #include <fstream>
 #include <source_location>
 
-#include "analysis/history_line.h"
-#include "desktop/history_file.h"
+#include "history/desktop_file.h"
+#include "history/line.h"
 #include "tests/support/scenarios.h"
 
 namespace {
 namespace fs = std::filesystem;
-using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
+using analysis::Ending;
 
 TEST(HistoryPath, FollowsXdgStateHomeOrHome) {
   const struct {
@@ -30,7 +30,7 @@ TEST(HistoryPath, FollowsXdgStateHomeOrHome) {
       {"relative", "", ""},
   };
   for (const auto& c : cases) {
-    const auto path = desktop::HistoryPath(c.state, c.home);
+    const auto path = history::HistoryPath(c.state, c.home);
     EXPECT_EQ(path ? path->string() : "", c.path) << (c.state ? c.state : "(unset)");
   }
 }
@@ -39,7 +39,7 @@ const FinishedRound kWon{"2026-12-25T21:14:13+0100",
                          Level::Easy,
                          Ending::Won,
                          {3, 1, 5, 4, 2},
-                         {{{1, 2, 3, 4, 5}, {5, 1}}, {{3, 1, 5, 4, 2}, {5, 5}}}};
+                         {{{1, 2, 3, 4, 5}, 5, 1}, {{3, 1, 5, 4, 2}, 5, 5}}};
 const FinishedRound kRevealed{
     "2026-12-25T21:20:00+0100", Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {}};
 
@@ -59,27 +59,27 @@ class HistoryFile : public testing::Test {
 };
 
 TEST_F(HistoryFile, EachRoundIsALineAppendedInItsFolder) {
-  EXPECT_EQ(desktop::AppendToHistory(file_, kWon), std::nullopt);
-  EXPECT_EQ(desktop::AppendToHistory(file_, kRevealed), std::nullopt);
-  EXPECT_EQ(Held(), analysis::HistoryLine(kWon) + "\n" + analysis::HistoryLine(kRevealed) + "\n");
-  const desktop::History history = desktop::ReadHistory(file_);
-  EXPECT_EQ(history.warning, std::nullopt);
-  ASSERT_EQ(history.rounds.size(), 2u);
-  EXPECT_EQ(history.rounds[0].rows, kWon.rows);
-  EXPECT_EQ(history.rounds[1].ending, Ending::Revealed);
+  EXPECT_EQ(history::AppendToHistory(file_, kWon), std::nullopt);
+  EXPECT_EQ(history::AppendToHistory(file_, kRevealed), std::nullopt);
+  EXPECT_EQ(Held(), history::HistoryLine(kWon) + "\n" + history::HistoryLine(kRevealed) + "\n");
+  const history::FileHistory read = history::ReadHistory(file_);
+  EXPECT_EQ(read.warning, std::nullopt);
+  ASSERT_EQ(read.rounds.size(), 2u);
+  EXPECT_EQ(read.rounds[0].rows, kWon.rows);
+  EXPECT_EQ(read.rounds[1].ending, Ending::Revealed);
 }
 
 // A line torn before its end is skipped with one warning; the next round begins a line of its
 // own, and reading changes nothing.
 TEST_F(HistoryFile, ATornLineIsSkippedAndTheNextRoundStandsOnItsOwn) {
-  ASSERT_EQ(desktop::AppendToHistory(file_, kWon), std::nullopt);
-  const std::string line = analysis::HistoryLine(kRevealed);
+  ASSERT_EQ(history::AppendToHistory(file_, kWon), std::nullopt);
+  const std::string line = history::HistoryLine(kRevealed);
   std::ofstream(file_, std::ios::binary | std::ios::app) << line.substr(0, 30);
   const std::string torn = Held();
   struct stat before{};
   ASSERT_EQ(stat(file_.c_str(), &before), 0);
 
-  const desktop::History read = desktop::ReadHistory(file_);
+  const history::FileHistory read = history::ReadHistory(file_);
   EXPECT_EQ(read.rounds.size(), 1u);
   EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() +
                               ": 1 line skipped, torn or garbled (the first is line 2)");
@@ -89,9 +89,9 @@ TEST_F(HistoryFile, ATornLineIsSkippedAndTheNextRoundStandsOnItsOwn) {
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 
-  ASSERT_EQ(desktop::AppendToHistory(file_, kRevealed), std::nullopt);
+  ASSERT_EQ(history::AppendToHistory(file_, kRevealed), std::nullopt);
   EXPECT_EQ(Held(), torn + "\n" + line + "\n");
-  const desktop::History again = desktop::ReadHistory(file_);
+  const history::FileHistory again = history::ReadHistory(file_);
   ASSERT_EQ(again.rounds.size(), 2u);
   EXPECT_EQ(again.rounds[1].level, Level::Hard);
   EXPECT_TRUE(again.warning);
@@ -100,8 +100,8 @@ TEST_F(HistoryFile, ATornLineIsSkippedAndTheNextRoundStandsOnItsOwn) {
 TEST_F(HistoryFile, GarbledLinesAreCountedInOneWarning) {
   fs::create_directories(file_.parent_path());
   std::ofstream(file_, std::ios::binary) << "rubbish\n"
-                                         << analysis::HistoryLine(kWon) << "\n\nmore rubbish\n";
-  const desktop::History read = desktop::ReadHistory(file_);
+                                         << history::HistoryLine(kWon) << "\n\nmore rubbish\n";
+  const history::FileHistory read = history::ReadHistory(file_);
   EXPECT_EQ(read.rounds.size(), 1u);
   EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() +
                               ": 3 lines skipped, torn or garbled (the first is line 1)");
@@ -113,18 +113,18 @@ TEST_F(HistoryFile, ARoundThroughALinkIsAddedToTheFileItPointsToWithItsMode) {
   const fs::path kept = home_ / "dotfiles" / "knobel-history";
   fs::create_directories(kept.parent_path());
   fs::create_directories(file_.parent_path());
-  std::ofstream(kept) << analysis::HistoryLine(kWon) << "\n";
+  std::ofstream(kept) << history::HistoryLine(kWon) << "\n";
   ASSERT_EQ(chmod(kept.c_str(), 0600), 0);
   fs::create_symlink(kept, file_);
 
-  EXPECT_EQ(desktop::AppendToHistory(file_, kRevealed), std::nullopt);
+  EXPECT_EQ(history::AppendToHistory(file_, kRevealed), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
   EXPECT_EQ(test_support::ReadFile(kept),
-            analysis::HistoryLine(kWon) + "\n" + analysis::HistoryLine(kRevealed) + "\n");
+            history::HistoryLine(kWon) + "\n" + history::HistoryLine(kRevealed) + "\n");
   struct stat info{};
   ASSERT_EQ(stat(kept.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
-  const desktop::History read = desktop::ReadHistory(file_);
+  const history::FileHistory read = history::ReadHistory(file_);
   EXPECT_EQ(read.warning, std::nullopt);
   EXPECT_EQ(read.rounds.size(), 2u);
 }
@@ -132,15 +132,15 @@ TEST_F(HistoryFile, ARoundThroughALinkIsAddedToTheFileItPointsToWithItsMode) {
 // A file larger than any history is refused with one warning before a byte of it is read.
 TEST_F(HistoryFile, AFileLargerThanAnyHistoryIsNamedAndLeftOut) {
   fs::create_directories(file_.parent_path());
-  std::ofstream(file_) << analysis::HistoryLine(kWon) << "\n";
+  std::ofstream(file_) << history::HistoryLine(kWon) << "\n";
   fs::resize_file(file_, (std::uintmax_t(64) << 20) + 1);
-  const desktop::History read = desktop::ReadHistory(file_);
+  const history::FileHistory read = history::ReadHistory(file_);
   EXPECT_TRUE(read.rounds.empty());
   EXPECT_EQ(read.warning, "bunter-knobel: " + file_.string() + ": larger than 64 MiB");
 }
 
 TEST_F(HistoryFile, NoFileIsAnEmptyHistoryAndMakesNone) {
-  const desktop::History read = desktop::ReadHistory(file_);
+  const history::FileHistory read = history::ReadHistory(file_);
   EXPECT_TRUE(read.rounds.empty());
   EXPECT_EQ(read.warning, std::nullopt);
   EXPECT_FALSE(fs::exists(home_ / "state"));
@@ -149,17 +149,17 @@ TEST_F(HistoryFile, NoFileIsAnEmptyHistoryAndMakesNone) {
 TEST_F(HistoryFile, WhatCannotBeWrittenOrReadIsNamedWithItsReason) {
   // The history's folder is a file.
   std::ofstream(home_ / "state") << "x";
-  const auto problem = desktop::AppendToHistory(file_, kWon);
+  const auto problem = history::AppendToHistory(file_, kWon);
   ASSERT_TRUE(problem);
   EXPECT_TRUE(problem->starts_with("bunter-knobel: " + (home_ / "state").string())) << *problem;
   EXPECT_NE(problem->find("Not a directory"), std::string::npos) << *problem;
   // The history is a folder.
   fs::remove(home_ / "state");
   fs::create_directories(file_);
-  const auto opened = desktop::AppendToHistory(file_, kWon);
+  const auto opened = history::AppendToHistory(file_, kWon);
   ASSERT_TRUE(opened);
   EXPECT_EQ(*opened, "bunter-knobel: " + file_.string() + ": Is a directory");
-  const desktop::History read = desktop::ReadHistory(file_);
+  const history::FileHistory read = history::ReadHistory(file_);
   EXPECT_TRUE(read.rounds.empty());
   EXPECT_TRUE(read.warning);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace analysis {
+namespace history {
 
 // The parts between separators; n separators give n + 1 parts, empty ones included.
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -18,4 +18,4 @@ inline std::vector<std::string_view> Split(std::string_view text, char separator
   return parts;
 }
 
-}  // namespace analysis
+}  // namespace history
