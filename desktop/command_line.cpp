@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analysis/code_number.h"
+#include "services/text.h"
 
 namespace desktop {
 namespace {
@@ -18,6 +19,8 @@ constexpr std::string_view kHelp =
     "  --scale N            start the window at N times 640x480 (at most what the desktop fits)\n"
     "  --colour-blind       start in the view for colour-blind players\n"
     "  --normal-colours     start in the normal colours\n"
+    "  --language=CODE      show the game's texts in this language: de (German, the\n"
+    "                       default) or en (English)\n"
     "  --mute               play no sound (no sound device is opened; Alt+M turns it on)\n"
     "  --record FILE        write the session into FILE as it is played, as a script\n"
     "                       that knobel-sim replays; an existing FILE is kept\n"
@@ -38,7 +41,8 @@ constexpr std::string_view kHelp =
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
-    "Alt+Enter (fullscreen), Alt+F (colour-blind view) and Alt+M (sound off or on) are\n"
+    "Alt+Enter (fullscreen), Alt+F (colour-blind view), Alt+M (sound off or on) and\n"
+    "Alt+S (\"Sprache\": the next language) are\n"
     "remembered between runs in $XDG_CONFIG_HOME/bunter-knobel/settings (~/.config when\n"
     "XDG_CONFIG_HOME is not set); options given here win for this run and are not remembered.\n"
     "Each finished round (won, lost, or its code shown by F10) is added to\n"
@@ -102,6 +106,15 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view) -> std::optional<std::string> {
        o.view = platform::ColourView::Normal;
        return {};
+     }},
+    {"language", true,
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+       o.language = services::LanguageOf(value);
+       if (o.language) return {};
+       std::string known;
+       for (std::string_view code : services::LanguageCodes())
+         known += (known.empty() ? "" : ", ") + std::string(code);
+       return "invalid language '" + std::string(value) + "': one of " + known;
      }},
     {"mute", false,
      [](Options& o, std::string_view) -> std::optional<std::string> {

@@ -16,6 +16,7 @@ struct Options {
   std::optional<bool> fullscreen{};
   std::optional<int> scale{};  // at least 1
   std::optional<platform::ColourView> view{};
+  std::optional<int> language{};  // by the number of services::LanguageCodes
   bool mute = false;
   std::string record{};         // the file to record the session into; empty: no recording
   bool force = false;           // the recording may replace an existing file

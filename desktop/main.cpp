@@ -25,6 +25,7 @@
 #include "desktop/settings_file.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shared/guarded_main.h"
+#include "services/text.h"
 #include "shell/program.h"
 
 namespace {
@@ -80,6 +81,10 @@ int Run(int argc, char** argv) {
     return desktop::kCommandLineProblemStatus;
   }
   const desktop::Options& options = line.options;
+  desktop::RememberedSettings remembered(
+      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  // Chosen here and nowhere else: the system's locale never changes the game's language.
+  services::ChooseLanguage(options.language.value_or(remembered.Current().language));
   const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!options.importHistory.empty()) return ImportHistory(historyPath, options.importHistory);
   // The finished rounds: the history's, then this run's.
@@ -141,22 +146,23 @@ int Run(int argc, char** argv) {
         [](const std::string& problem) { Warn(problem); });
   }
 
-  desktop::RememberedSettings remembered(
-      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   Warn(remembered.Warning());
   // The window as it is: from the command line or the remembered settings, then as the player
   // changes it. Only what the player changes is remembered, never a command-line choice.
   desktop::Settings shown{
       .fullscreen = options.fullscreen.value_or(remembered.Current().fullscreen),
       .view = options.view.value_or(remembered.Current().view),
-      .sound = !options.mute && remembered.Current().sound};
+      .sound = !options.mute && remembered.Current().sound,
+      .language = services::ChosenLanguage()};
   const platform::sdl::DesktopStart start{
       .window = {.fullscreen = shown.fullscreen, .scale = options.scale, .view = shown.view},
       .mute = !shown.sound,
       .windowChosen =
           [&remembered, &shown](const platform::sdl::WindowChoices& now) {
-            const desktop::Settings changed{
-                .fullscreen = now.fullscreen, .view = now.view, .sound = !now.muted};
+            const desktop::Settings changed{.fullscreen = now.fullscreen,
+                                            .view = now.view,
+                                            .sound = !now.muted,
+                                            .language = shown.language};
             desktop::Settings chosen = remembered.Current();
             if (changed.fullscreen != shown.fullscreen) chosen.fullscreen = changed.fullscreen;
             if (changed.view != shown.view) chosen.view = changed.view;
@@ -170,6 +176,14 @@ int Run(int argc, char** argv) {
                                       analysis::CountRounds(finished));
           },
       .shareText = [&finished] { return NewestShareText(finished); },
+      .nextLanguage =
+          [&remembered, &shown] {
+            shown.language = (shown.language + 1) % int(services::LanguageCodes().size());
+            services::ChooseLanguage(shown.language);
+            desktop::Settings chosen = remembered.Current();
+            chosen.language = shown.language;
+            Warn(remembered.Choose(chosen));
+          },
   };
   platform::sdl::SdlPlatform sdl(start);
   // Each finished round goes into the history at once, so that a crash later loses none, and
