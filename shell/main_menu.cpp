@@ -7,6 +7,7 @@
 #include "common/dot_field.h"
 #include "common/logo.h"
 #include "mouse/mouse.h"
+#include "round/level_names.h"
 #include "round/pieces.h"
 #include "round/solution.h"
 #include "services/cp437_text.h"
@@ -67,12 +68,10 @@ void PrintLabels() {
   PrintText(Tr("<F5> COPYRIGHT"));
   SetColours(kYellow);
   LocateText(23, kColumn);
-  // place: row 23, column 33, 14 cells (inside its button)
-  PrintText(Tr("<F2>  LEICHT"));
+  PrintText("<F2>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Easy))));
   // The level buttons share their colour: this label keeps the one set for the last.
   LocateText(26, kColumn);
-  // place: row 26, column 33, 14 cells (inside its button)
-  PrintText(Tr("<F3>  SCHWER"));
+  PrintText("<F3>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Hard))));
   SetColours(kWhite);
   LocateText(29, kColumn);
   // place: row 29, column 33, 14 cells (inside its button)
