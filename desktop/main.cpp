@@ -81,6 +81,8 @@ int Run(int argc, char** argv) {
     return desktop::kCommandLineProblemStatus;
   }
   const desktop::Options& options = line.options;
+  // Made once the platform is, when the session is recorded.
+  std::optional<desktop::RecordingPlatform> recording;
   desktop::RememberedSettings remembered(
       desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   // Chosen here and nowhere else: the system's locale never changes the game's language.
@@ -177,9 +179,11 @@ int Run(int argc, char** argv) {
           },
       .shareText = [&finished] { return NewestShareText(finished); },
       .nextLanguage =
-          [&remembered, &shown] {
+          [&remembered, &shown, &recording] {
             shown.language = (shown.language + 1) % int(services::LanguageCodes().size());
             services::ChooseLanguage(shown.language);
+            if (recording)
+              recording->LanguageChosen(services::LanguageCodes()[std::size_t(shown.language)]);
             desktop::Settings chosen = remembered.Current();
             chosen.language = shown.language;
             Warn(remembered.Choose(chosen));
@@ -199,8 +203,8 @@ int Run(int argc, char** argv) {
   if (!recordFile) return shell::RunProgram(sdl, report, chosen);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });
-  desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
-  const int status = shell::RunProgram(recording, report);
+  recording.emplace(sdl, recorder, !options.mute);
+  const int status = shell::RunProgram(*recording, report);
   return recordFile->Finish() ? status : desktop::kRecordingProblemStatus;
 }
 

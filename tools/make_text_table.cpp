@@ -135,12 +135,12 @@ std::optional<std::string> ToCp437(std::string_view utf8, std::string& refused) 
   return out;
 }
 
-// "place: row 20, column 33, 15 cells" gives 15, the least of a text's places; a text without
+// "place: row 20, column 33, 15 cells" gives 15 ("1 cell" 1), the least of a text's places; a text without
 // cells (a terminal's) has no limit.
 std::optional<std::size_t> CellsOf(const std::string& places) {
   std::optional<std::size_t> least;
-  for (std::size_t at = places.find(" cells"); at != std::string::npos;
-       at = places.find(" cells", at + 1)) {
+  for (std::size_t at = places.find(" cell"); at != std::string::npos;
+       at = places.find(" cell", at + 1)) {
     std::size_t start = at;
     while (start > 0 && std::isdigit(static_cast<unsigned char>(places[start - 1]))) --start;
     if (start == at) continue;
