@@ -72,14 +72,6 @@ int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
 int Run(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const desktop::CommandLine line = desktop::ReadCommandLine(arguments);
-  if (line.answer) {
-    std::fputs(line.answer->c_str(), stdout);
-    return 0;
-  }
-  if (line.problem) {
-    std::fputs(line.problem->c_str(), stderr);
-    return desktop::kCommandLineProblemStatus;
-  }
   const desktop::Options& options = line.options;
   // Made once the platform is, when the session is recorded.
   std::optional<desktop::RecordingPlatform> recording;
@@ -87,6 +79,14 @@ int Run(int argc, char** argv) {
       desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   // Chosen here and nowhere else: the system's locale never changes the game's language.
   services::ChooseLanguage(options.language.value_or(remembered.Current().language));
+  if (line.answer) {
+    std::fputs(std::string(std::string_view(*line.answer)).c_str(), stdout);
+    return 0;
+  }
+  if (line.problem) {
+    std::fputs(line.problem->c_str(), stderr);
+    return desktop::kCommandLineProblemStatus;
+  }
   const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!options.importHistory.empty()) return ImportHistory(historyPath, options.importHistory);
   // The finished rounds: the history's, then this run's.
