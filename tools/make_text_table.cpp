@@ -71,8 +71,6 @@ std::vector<Entry> ReadPo(const std::filesystem::path& path) {
     const std::string where = path.string() + ":" + std::to_string(number);
     if (line.empty()) {
       finish();
-    } else if (line.starts_with("#~")) {
-      // An obsolete entry: kept by translators, used by nobody.
     } else if (line.starts_with("#.")) {
       if (started && open) finish();
       entry.places += line.substr(2) + "\n";
@@ -83,6 +81,7 @@ std::vector<Entry> ReadPo(const std::filesystem::path& path) {
       if (started && open) finish();
       entry.fuzzy = line.find("fuzzy") != std::string::npos;
     } else if (line.starts_with("#")) {
+      // A translator's comment, or an obsolete entry (#~): for translators alone.
     } else if (line.starts_with("msgctxt ")) {
       if (open) finish();
       started = true;
