@@ -176,15 +176,17 @@ constexpr Option kOptions[] = {
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
+  // After --help or --version the rest is read only for the language of the answer: what is
+  // wrong there ends the reading without a problem.
   auto fail = [&](const std::string& what) {
-    line.problem = Problem(what);
+    if (!line.answer) line.problem = Problem(what);
     return line;
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "--version") {
-      line.answer = argument == "--help" ? kHelp : kVersion;
-      return line;
+      if (!line.answer) line.answer = argument == "--help" ? kHelp : kVersion;
+      continue;
     }
     if (!argument.starts_with("--") || argument == "--")
       return fail("unexpected argument '" + std::string(argument) + "'");
@@ -208,6 +210,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     }
     if (const auto problem = option->apply(line.options, value)) return fail(*problem);
   }
+  if (line.answer) return line;
   if (line.options.force && line.options.record.empty())
     return fail("option '--force' goes only with '--record'");
   // A recording replays the code's draw from the clock, so it cannot hold a chosen code.

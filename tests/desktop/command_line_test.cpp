@@ -126,6 +126,23 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGivenInTheChosenLanguage) {
   services::ChooseLanguage(0);
 }
 
+TEST(CommandLine, TheLanguageBeforeOrAfterHelpChoosesItsLanguage) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--language=en", "--help"},
+        {"--help", "--language", "en"},
+        {"--help", "--force", "--language=en", "--bogus"}}) {
+    const auto line = Read(arguments);
+    ASSERT_TRUE(line.answer) << arguments[0];
+    EXPECT_FALSE(line.problem) << *line.problem;
+    EXPECT_EQ(line.options.language, services::LanguageOf("en")) << arguments[0];
+  }
+  // What is wrong after the answer's option stops the reading, without a problem.
+  const auto stopped = Read({"--help", "--bogus", "--language=en"});
+  EXPECT_TRUE(stopped.answer);
+  EXPECT_FALSE(stopped.problem);
+  EXPECT_FALSE(stopped.options.language);
+}
+
 TEST(CommandLine, TheLanguageIsACodeOfATranslationFile) {
   EXPECT_EQ(Read({"--language=en"}).options.language, services::LanguageOf("en"));
   EXPECT_EQ(Read({"--language", "de"}).options.language, 0);
