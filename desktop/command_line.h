@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/colour_view.h"
+#include "services/text.h"
 
 namespace desktop {
 
@@ -16,6 +17,7 @@ struct Options {
   std::optional<bool> fullscreen{};
   std::optional<int> scale{};  // at least 1
   std::optional<platform::ColourView> view{};
+  std::optional<int> language{};  // by the number of services::LanguageCodes
   bool mute = false;
   std::string record{};         // the file to record the session into; empty: no recording
   bool force = false;           // the recording may replace an existing file
@@ -31,8 +33,8 @@ struct Options {
 // output and exit status 0 (--help, --version), or a problem for standard error and status 2.
 struct CommandLine {
   Options options;
-  std::optional<std::string> answer;
-  std::optional<std::string> problem;  // two lines: what is wrong, and where help is
+  std::optional<services::Text> answer;  // in the language the program then chooses
+  std::optional<std::string> problem;    // two lines: what is wrong, and where help is
 };
 
 inline constexpr int kCommandLineProblemStatus = 2;

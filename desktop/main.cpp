@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shared/guarded_main.h"
 #include "platform/shared/program_message.h"
+#include "services/text.h"
 #include "shell/program.h"
 
 namespace {
@@ -72,15 +73,21 @@ int ImportHistoryCommand(const std::optional<std::filesystem::path>& historyPath
 int Run(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const desktop::CommandLine line = desktop::ReadCommandLine(arguments);
+  const desktop::Options& options = line.options;
+  // Made once the platform is, when the session is recorded.
+  std::optional<desktop::RecordingPlatform> recording;
+  desktop::RememberedSettings remembered(
+      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  // Chosen here and nowhere else: the system's locale never changes the game's language.
+  services::ChooseLanguage(options.language.value_or(remembered.Current().language));
   if (line.answer) {
-    std::fputs(line.answer->c_str(), stdout);
+    std::fputs(std::string(std::string_view(*line.answer)).c_str(), stdout);
     return 0;
   }
   if (line.problem) {
     std::fputs(line.problem->c_str(), stderr);
     return desktop::kCommandLineProblemStatus;
   }
-  const desktop::Options& options = line.options;
   const auto historyPath = history::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!options.importHistory.empty())
     return ImportHistoryCommand(historyPath, options.importHistory);
@@ -142,22 +149,23 @@ int Run(int argc, char** argv) {
         [](const std::string& problem) { Warn(problem); });
   }
 
-  desktop::RememberedSettings remembered(
-      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   Warn(remembered.Warning());
   // The window as it is: from the command line or the remembered settings, then as the player
   // changes it. Only what the player changes is remembered, never a command-line choice.
   desktop::Settings shown{
       .fullscreen = options.fullscreen.value_or(remembered.Current().fullscreen),
       .view = options.view.value_or(remembered.Current().view),
-      .sound = !options.mute && remembered.Current().sound};
+      .sound = !options.mute && remembered.Current().sound,
+      .language = services::ChosenLanguage()};
   const platform::sdl::DesktopStart start{
       .window = {.fullscreen = shown.fullscreen, .scale = options.scale, .view = shown.view},
       .mute = !shown.sound,
       .windowChosen =
           [&remembered, &shown](const platform::sdl::WindowChoices& now) {
-            const desktop::Settings changed{
-                .fullscreen = now.fullscreen, .view = now.view, .sound = !now.muted};
+            const desktop::Settings changed{.fullscreen = now.fullscreen,
+                                            .view = now.view,
+                                            .sound = !now.muted,
+                                            .language = shown.language};
             desktop::Settings chosen = remembered.Current();
             if (changed.fullscreen != shown.fullscreen) chosen.fullscreen = changed.fullscreen;
             if (changed.view != shown.view) chosen.view = changed.view;
@@ -171,6 +179,16 @@ int Run(int argc, char** argv) {
                                       history::CountRounds(finished));
           },
       .shareText = [&finished] { return NewestShareText(finished); },
+      .nextLanguage =
+          [&remembered, &shown, &recording] {
+            shown.language = (shown.language + 1) % int(services::LanguageCodes().size());
+            services::ChooseLanguage(shown.language);
+            if (recording)
+              recording->LanguageChosen(services::LanguageCodes()[std::size_t(shown.language)]);
+            desktop::Settings chosen = remembered.Current();
+            chosen.language = shown.language;
+            Warn(remembered.Choose(chosen));
+          },
   };
   platform::sdl::SdlPlatform sdl(start);
   // Each finished round goes into the history at once, so that a crash later loses none, and
@@ -186,8 +204,8 @@ int Run(int argc, char** argv) {
   if (!recordFile) return shell::RunProgram(sdl, report, chosen);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });
-  desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
-  const int status = shell::RunProgram(recording, report);
+  recording.emplace(sdl, recorder, !options.mute);
+  const int status = shell::RunProgram(*recording, report);
   return recordFile->Finish() ? status : desktop::kRecordingProblemStatus;
 }
 

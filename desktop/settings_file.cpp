@@ -1,8 +1,10 @@
-// The window choices remembered between runs (fullscreen, colour view, sound), in a small text
-// file.
+// The window choices remembered between runs (fullscreen, colour view, sound, language), in a
+// small text file.
 #include "desktop/settings_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -10,6 +12,7 @@
 #include "platform/files/file_output.h"
 #include "platform/files/file_problem.h"
 #include "platform/shared/program_message.h"
+#include "services/text.h"
 
 namespace desktop {
 namespace {
@@ -19,23 +22,30 @@ constexpr std::string_view kHeader =
 // Larger than any settings file the game writes; a larger one is not a settings file.
 constexpr std::size_t kMostBytes = 4096;
 
-// One remembered choice: its name in the file, its two values, and where it is in Settings.
+// One remembered choice: its name in the file, its values, and where it is in Settings.
 struct Choice {
   std::string_view name;
-  std::string_view whenFalse, whenTrue;
-  bool (*get)(const Settings&);
-  void (*set)(Settings&, bool);
+  std::span<const std::string_view> (*values)();
+  int (*get)(const Settings&);
+  void (*set)(Settings&, int);
 };
+constexpr std::string_view kNoYes[] = {"no", "yes"};
+constexpr std::string_view kViews[] = {"normal", "colour-blind"};
+constexpr std::string_view kOffOn[] = {"off", "on"};
 constexpr Choice kChoices[] = {
-    {"fullscreen", "no", "yes", [](const Settings& s) { return s.fullscreen; },
-     [](Settings& s, bool on) { s.fullscreen = on; }},
-    {"view", "normal", "colour-blind",
-     [](const Settings& s) { return s.view == platform::ColourView::ColourBlind; },
-     [](Settings& s, bool on) {
+    {"fullscreen", [] { return std::span<const std::string_view>(kNoYes); },
+     [](const Settings& s) { return int(s.fullscreen); },
+     [](Settings& s, int on) { s.fullscreen = on; }},
+    {"view", [] { return std::span<const std::string_view>(kViews); },
+     [](const Settings& s) { return int(s.view == platform::ColourView::ColourBlind); },
+     [](Settings& s, int on) {
        s.view = on ? platform::ColourView::ColourBlind : platform::ColourView::Normal;
      }},
-    {"sound", "off", "on", [](const Settings& s) { return s.sound; },
-     [](Settings& s, bool on) { s.sound = on; }},
+    {"sound", [] { return std::span<const std::string_view>(kOffOn); },
+     [](const Settings& s) { return int(s.sound); }, [](Settings& s, int on) { s.sound = on; }},
+    // By the code of its translation file: a language whose file is gone is a line not known.
+    {"language", services::LanguageCodes, [](const Settings& s) { return s.language; },
+     [](Settings& s, int language) { s.language = language; }},
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -54,7 +64,7 @@ std::string_view CommentOf(std::string_view line) {
 struct LineMeaning {
   enum class Kind { Nothing, Known, Unknown } kind = Kind::Nothing;
   const Choice* choice = nullptr;
-  bool value = false;
+  int value = 0;
 };
 
 LineMeaning Meaning(std::string_view line) {
@@ -66,8 +76,10 @@ LineMeaning Meaning(std::string_view line) {
     const std::string_view value = Trimmed(line.substr(equals + 1));
     for (const Choice& choice : kChoices) {
       if (name != choice.name) continue;
-      if (value == choice.whenTrue || value == choice.whenFalse)
-        return {LineMeaning::Kind::Known, &choice, value == choice.whenTrue};
+      const auto values = choice.values();
+      const auto found = std::find(values.begin(), values.end(), value);
+      if (found != values.end())
+        return {LineMeaning::Kind::Known, &choice, int(found - values.begin())};
     }
   }
   return {LineMeaning::Kind::Unknown};
@@ -85,7 +97,7 @@ std::vector<std::string> Lines(std::string_view text) {
 
 std::string ChoiceLine(const Choice& choice, const Settings& settings, std::string_view comment) {
   std::string line = std::string(choice.name) + " = " +
-                     std::string(choice.get(settings) ? choice.whenTrue : choice.whenFalse);
+                     std::string(choice.values()[std::size_t(choice.get(settings))]);
   if (!comment.empty()) line += " " + std::string(comment);
   return line;
 }

@@ -1,5 +1,5 @@
-// The window choices remembered between runs (fullscreen, colour view, sound), in a small text
-// file.
+// The window choices remembered between runs (fullscreen, colour view, sound, language), in a
+// small text file.
 #pragma once
 
 #include <filesystem>
@@ -15,11 +15,13 @@ namespace desktop {
 //   fullscreen = yes|no
 //   view = normal|colour-blind
 //   sound = on|off
+//   language = de|en|… (the code of a translation file)
 // A choice missing from the file keeps its default.
 struct Settings {
   bool fullscreen = false;
   platform::ColourView view = platform::ColourView::Normal;
   bool sound = true;
+  int language = 0;  // by the number of services::LanguageCodes, German first
   bool operator==(const Settings&) const = default;
 };
 

@@ -1,8 +1,8 @@
 // The labels of the board's two buttons, which the board prints and the buttons' feedback again.
 #include "round/button_labels.h"
 
-#include "services/cp437_text.h"
 #include "services/screen.h"
+#include "services/text.h"
 
 namespace rounds {
 
@@ -11,13 +11,15 @@ using namespace services;
 void PrintEscapeLabel(int colour) {
   LocateText(3, 7);
   SetColours(colour);
-  PrintText("<ESC> ENDE");
+  // place: row 3, column 7, 13 cells (inside its button)
+  PrintText(Tr("<ESC> ENDE"));
 }
 
 void PrintSolutionLabel() {
   LocateText(5, 7);
   SetColours(15);
-  PrintText(Cp437("<F10> LÖSUNG"));
+  // place: row 5, column 7, 13 cells (inside its button)
+  PrintText(Tr("<F10> LÖSUNG"));
 }
 
 }  // namespace rounds

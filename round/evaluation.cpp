@@ -10,6 +10,7 @@
 #include "services/input.h"
 #include "services/screen.h"
 #include "services/sound.h"
+#include "services/text.h"
 #include "services/time.h"
 
 namespace rounds {
@@ -27,10 +28,12 @@ void OpenRow(int row) {
 void ShowScore(int row) {
   DrawPiece(ButtonPiece, kScoreButtonX, GuessRowY(row));
   LocateText(ScoreTextRow(row), 36);
-  PrintText("Farbe" + NumberText(ColourCount));
+  // place: on a row's score button, column 36, 7 cells (the count's two follow)
+  PrintText(std::string(ScreenBytes(Tr("Farbe"))) + NumberText(ColourCount));
   EndLine();
   LocateText(ScoreTextRow(row), 45);
-  PrintText("Pos" + NumberText(PositionCount));
+  // place: on a row's score button, column 45, 4 cells (the count's two follow)
+  PrintText(std::string(ScreenBytes(Tr("Pos"))) + NumberText(PositionCount));
   EndLine();
   Pause(1);
 }

@@ -11,8 +11,8 @@
 #include "round/quit_from_round.h"
 #include "round/solution.h"
 #include "round/win_sequence.h"
-#include "services/cp437_text.h"
 #include "services/screen.h"
+#include "services/text.h"
 #include "services/time.h"
 
 namespace rounds {
@@ -87,7 +87,8 @@ void EnterRow() {
   RegisterZones();
   ++RowCounter;
   for (int field = 1; field <= kFields; ++field) {
-    std::string prompt(Cp437("Welche Farbe für Feld "));
+    // place: row 25, column 5, 22 cells (the field's number and " ?" follow; 25 cells cleared)
+    std::string prompt(ScreenBytes(Tr("Welche Farbe für Feld ")));
     prompt += char('0' + field);
     prompt += " ?";
     LocateText(kPromptRow, kPromptColumn);

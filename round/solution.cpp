@@ -11,9 +11,9 @@
 #include "round/pieces.h"
 #include "round/round_report.h"
 #include "round/secret_code.h"
-#include "services/cp437_text.h"
 #include "services/drawing.h"
 #include "services/screen.h"
+#include "services/text.h"
 #include "services/time.h"
 
 namespace rounds {
@@ -28,9 +28,10 @@ void ShowSolution() {
 }
 
 void PrintSolutionMessage() {
-  static constexpr auto kMessage = Cp437("  DAS WÄRE ES GEWESEN !   ");
+  // place: row 20, column 5, 26 cells (between two blank lines as long: pad it with blanks)
+  const std::string_view message = ScreenBytes(Tr("  DAS WÄRE ES GEWESEN !   "));
   const std::string blanks(26, ' ');
-  const std::string_view lines[] = {blanks, kMessage, blanks};
+  const std::string_view lines[] = {blanks, message, blanks};
   int row = 19;
   for (std::string_view line : lines) {
     LocateText(row++, 5);

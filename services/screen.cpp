@@ -176,6 +176,16 @@ void PrintText(std::string_view cp437) {
   for (char c : cp437) PutCharacter(std::uint8_t(c));
 }
 
+std::string_view ScreenBytes(Text text, std::source_location where) {
+  const std::optional<std::string_view> cp437 = ScreenText(text);
+  if (!cp437) ReportError(where);
+  return *cp437;
+}
+
+void PrintText(Text text, std::source_location where) {
+  PrintText(ScreenBytes(text, where));
+}
+
 void EndLine() {
   CheckPoint();
   NewLine();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/text.h"
+
 namespace services {
 
 inline constexpr int kTextMode = 0;
@@ -23,6 +25,11 @@ void SetColours(std::optional<int> foreground, std::optional<int> background = {
 void SetPixel(double x, double y, std::optional<int> colour = {});
 void LocateText(int row, int column, std::source_location where = std::source_location::current());
 void PrintText(std::string_view cp437);
+// A text of the program as code page 437 bytes in the language the screens show; one missing
+// from the translation template is an error.
+std::string_view ScreenBytes(Text text,
+                             std::source_location where = std::source_location::current());
+void PrintText(Text text, std::source_location where = std::source_location::current());
 void EndLine();
 // " 3" for 3, "-3" for -3.
 std::string NumberText(std::int64_t value);

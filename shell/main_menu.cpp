@@ -1,16 +1,20 @@
 // The title and menu screen, entered afresh after every ending.
 #include "shell/main_menu.h"
 
+#include <string>
+
 #include "common/background.h"
 #include "common/dot_field.h"
 #include "common/logo.h"
 #include "mouse/mouse.h"
+#include "round/level_names.h"
 #include "round/pieces.h"
 #include "round/solution.h"
 #include "services/cp437_text.h"
 #include "services/drawing.h"
 #include "services/input.h"
 #include "services/screen.h"
+#include "services/text.h"
 #include "shell/menu_commands.h"
 
 namespace shell {
@@ -21,17 +25,26 @@ namespace {
 constexpr int kWhite = 15, kYellow = 14;
 
 constexpr auto kBoxEdge = Cp437("│");
-constexpr auto kBoxTitle = Cp437("│ EIN FARBENRATESPIEL");
-constexpr auto kBoxMaker = Cp437("│ SOFTWAREENTWICKLUNG");
-constexpr auto kBoxTrade = Cp437("│ UND VERTRIEB");
-constexpr auto kBoxAuthor = Cp437("│ DAS KNOBEL-TEAM");
+constexpr auto kBoxLine = Cp437("│ ");
+
+// A line of the box: its edge, then the text, printed as one.
+std::string BoxLine(Text text) {
+  return std::string(kBoxLine) + std::string(ScreenBytes(text));
+}
 
 void PrintCreditsBox() {
   constexpr int kColumn = 31;
-  const std::string_view lines[] = {kBoxTitle, kBoxMaker,  kBoxTrade,
-                                    kBoxEdge,  kBoxAuthor, kBoxEdge};
+  const std::string lines[] = {
+      // place: row 11, column 33, 20 cells (after the box's edge, up to the dot field)
+      BoxLine(Tr("EIN FARBENRATESPIEL")),
+      // place: row 12, column 33, 20 cells (after the box's edge, up to the dot field)
+      BoxLine(Tr("SOFTWAREENTWICKLUNG")),
+      // place: row 13, column 33, 20 cells (after the box's edge, up to the dot field)
+      BoxLine(Tr("UND VERTRIEB")), std::string(kBoxEdge),
+      // place: row 15, column 33, 20 cells (after the box's edge, up to the dot field)
+      BoxLine(Tr("DAS KNOBEL-TEAM")), std::string(kBoxEdge)};
   int row = 11;
-  for (std::string_view line : lines) {
+  for (const std::string& line : lines) {
     LocateText(row++, kColumn);
     PrintText(line);
     EndLine();
@@ -47,23 +60,28 @@ void PrintLabels() {
   constexpr int kColumn = 33;
   SetColours(kWhite);
   LocateText(20, kColumn);
-  PrintText("<F1>  HILFE");
+  // place: row 20, column 33, 14 cells (inside its button)
+  PrintText(Tr("<F1>  HILFE"));
   SetColours(kWhite);
   LocateText(8, kColumn);
-  PrintText("<F5> COPYRIGHT");
+  // place: row 8, column 33, 14 cells (inside its button)
+  PrintText(Tr("<F5> COPYRIGHT"));
   SetColours(kYellow);
   LocateText(23, kColumn);
-  PrintText("<F2>  LEICHT");
+  PrintText("<F2>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Easy))));
   // The level buttons share their colour: this label keeps the one set for the last.
   LocateText(26, kColumn);
-  PrintText("<F3>  SCHWER");
+  PrintText("<F3>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Hard))));
   SetColours(kWhite);
   LocateText(29, kColumn);
-  PrintText("<ESC> ENDE");
+  // place: row 29, column 33, 14 cells (inside its button)
+  PrintText(Tr("<ESC> ENDE"));
 }
 }  // namespace
 
 void MainMenu() {
+  // A language chosen during a round shows from here on.
+  TakeChosenLanguage();
   mouse::HideMousePointer();
   ClearScreen();
   SetColours(kWhite, common::kBackground);

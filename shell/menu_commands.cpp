@@ -8,6 +8,7 @@
 #include "services/cp437_text.h"
 #include "services/input.h"
 #include "services/screen.h"
+#include "services/text.h"
 
 namespace shell {
 
@@ -16,62 +17,84 @@ using namespace services;
 namespace {
 constexpr int kPageColumn = 15;
 constexpr auto kRule = Cp437("────────────────────────────────────────────────────");
-constexpr auto kSpaceBarLine = Cp437("───────────────────< LEER-TASTE >───────────────────");
 
 struct PageLine {
   int row;
   std::string_view text;
 };
 
-// Each line at its row, ended but for the last; the page then waits for the space bar.
-[[noreturn]] void ShowPage(std::initializer_list<PageLine> lines) {
+// place: row 28, column 15, 52 cells (the rule across the page, the key's name in it)
+constexpr Text kSpaceBarLine = Tr("───────────────────< LEER-TASTE >───────────────────");
+
+// Each line at its row, ended but for the last.
+void DrawPage(std::initializer_list<PageLine> lines) {
   ClearScreen();
   for (const PageLine& line : lines) {
     LocateText(line.row, kPageColumn);
     PrintText(line.text);
     if (&line != std::prev(lines.end())) EndLine();
   }
+}
+
+// Drawn by `draw`, and again whenever the language changes, until the space bar returns.
+[[noreturn]] void ShowPage(void (*draw)()) {
+  TakeChosenLanguage();
+  draw();
   for (;;) {
     if (ReadKey() == " ") {
       ClearScreen();
       common::EnterMainMenu();
     }
+    if (TakeChosenLanguage()) draw();
   }
 }
 
-[[noreturn]] void HelpPage() {
-  ShowPage({{5, kRule},
-            {7, Cp437("Aus fünf verschiedenen Farben muß die richtige Farb-")},
-            {8, Cp437("kombination herausgefunden werden.")},
-            {10, Cp437("Wählen Sie die Spielstufe <LEICHT>, so gibt es keine")},
-            {11, Cp437("doppelten Farben. Lediglich die Position muß erraten")},
-            {12, Cp437("werden.")},
-            {14, Cp437("Bei der Spielstufe <SCHWER> kann eine Farbe nicht")},
-            {15, Cp437("nur einmal, sondern auch zwei-, oder dreifach vor-")},
-            {16, Cp437("handen und zu erraten sein.")},
+// The rules, one text a line: a translation breaks its lines where the German does.
+void DrawHelpPage() {
+  DrawPage({{5, kRule},
+            // place: row 7, column 15, 52 cells
+            {7, ScreenBytes(Tr("Aus fünf verschiedenen Farben muß die richtige Farb-"))},
+            // place: row 8, column 15, 52 cells
+            {8, ScreenBytes(Tr("kombination herausgefunden werden."))},
+            // place: row 10, column 15, 52 cells
+            {10, ScreenBytes(Tr("Wählen Sie die Spielstufe <LEICHT>, so gibt es keine"))},
+            // place: row 11, column 15, 52 cells
+            {11, ScreenBytes(Tr("doppelten Farben. Lediglich die Position muß erraten"))},
+            // place: row 12, column 15, 52 cells
+            {12, ScreenBytes(Tr("werden."))},
+            // place: row 14, column 15, 52 cells
+            {14, ScreenBytes(Tr("Bei der Spielstufe <SCHWER> kann eine Farbe nicht"))},
+            // place: row 15, column 15, 52 cells
+            {15, ScreenBytes(Tr("nur einmal, sondern auch zwei-, oder dreifach vor-"))},
+            // place: row 16, column 15, 52 cells
+            {16, ScreenBytes(Tr("handen und zu erraten sein."))},
             {17, kRule},
-            {28, kSpaceBarLine}});
+            {28, ScreenBytes(kSpaceBarLine)}});
 }
 
-[[noreturn]] void CreditsPage() {
-  ShowPage({{10, kRule},
-            {11, Cp437("       BUNTER KNOBEL  -  EIN FARBENRATESPIEL")},
+void DrawCreditsPage() {
+  DrawPage({{10, kRule},
+            // place: row 11, column 15, 52 cells
+            {11, ScreenBytes(Tr("       BUNTER KNOBEL  -  EIN FARBENRATESPIEL"))},
             {12, kRule},
             {15, kRule},
-            {16, Cp437("      AUTOREN: DAS KNOBEL-TEAM")},
+            // place: row 16, column 15, 52 cells
+            {16, ScreenBytes(Tr("      AUTOREN: DAS KNOBEL-TEAM"))},
             {17, kRule},
-            {28, kSpaceBarLine}});
+            {28, ScreenBytes(kSpaceBarLine)}});
 }
 }  // namespace
 
 void MenuKeyLoop() {
   for (;;) {
     const KeyString key = ReadKey();
-    if (key == FunctionKeyString(1)) HelpPage();
+    if (key == FunctionKeyString(1)) ShowPage(DrawHelpPage);
     if (key == FunctionKeyString(2)) rounds::MakeEasyCode();
     if (key == FunctionKeyString(3)) rounds::MakeHardCode();
-    if (key == FunctionKeyString(5)) CreditsPage();
+    if (key == FunctionKeyString(5)) ShowPage(DrawCreditsPage);
     if (key == "\x1b") common::ExitProgram();
+    // The menu drawn afresh in the language chosen while it waited.
+    if (TakeChosenLanguage()) common::EnterMainMenu();
   }
 }
 

@@ -1,6 +1,7 @@
 // Runs the unchanged game on the simulated platform under a script and writes what it recorded.
 #include "tools/sim_runner.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "analysis/analysis.h"
@@ -8,6 +9,7 @@
 #include "platform/files/file_problem.h"
 #include "platform/sim/log_rows.h"
 #include "platform/sim/png_image.h"
+#include "services/text.h"
 #include "shell/program.h"
 
 namespace tools {
@@ -17,8 +19,28 @@ void Check(platform::files::Problem problem) {
 }
 }  // namespace
 
+namespace {
+int LanguageNamed(const std::string& code, int line) {
+  const std::optional<int> language = services::LanguageOf(code);
+  if (!language) {
+    std::string known;
+    for (std::string_view each : services::LanguageCodes()) known += " " + std::string(each);
+    throw platform::sim::ScriptError(
+        line, "unknown language '" + code + "': this knobel-sim has" + known);
+  }
+  return *language;
+}
+}  // namespace
+
 SimRun RunScript(platform::sim::Script script, std::optional<rounds::ChosenCode> chosen) {
-  SimRun run{std::make_unique<platform::sim::SimPlatform>(std::move(script))};
+  // Every language a script names is known before the game starts.
+  services::ChooseLanguage(LanguageNamed(script.settings.language, script.settings.languageLine));
+  for (const platform::sim::Action& action : script.actions)
+    if (action.kind == platform::sim::Action::Kind::Language)
+      LanguageNamed(action.language, action.line);
+  SimRun run{std::make_unique<platform::sim::SimPlatform>(
+      std::move(script),
+      [](const std::string& code) { services::ChooseLanguage(*services::LanguageOf(code)); })};
   try {
     run.exitStatus = shell::RunProgram(
         *run.platform,

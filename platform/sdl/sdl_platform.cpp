@@ -167,6 +167,12 @@ int SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
       CopyShareText();
       return 0;
     }
+    if (windowKey == WindowKey::NextLanguage) {
+      if (!start_.nextLanguage) return 0;
+      start_.nextLanguage();
+      RedrawAnalysis();
+      return 1;
+    }
     if (windowKey == WindowKey::ToggleFullscreen) window_->ToggleFullscreen();
     if (windowKey == WindowKey::ToggleColourView) window_->ToggleColourView();
     if (windowKey == WindowKey::ToggleSound) ToggleSound();

@@ -42,6 +42,10 @@ struct DesktopStart {
   // Alt+T puts this text on the clipboard: what a player shares of the last round; nothing while
   // there is none, and then Alt+T leaves the clipboard as it is.
   std::function<std::optional<std::string>()> shareText;
+  // Alt+S: the player chose the next language. The game's screen takes it on where it waits for
+  // a key, so the key counts as input; the analysis view is drawn afresh. Without it, Alt+S does
+  // nothing.
+  std::function<void()> nextLanguage;
 };
 
 class SdlPlatform final : public Platform {

@@ -13,6 +13,7 @@ WindowKey WindowKeyOf(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
   if (keycode == SDLK_m) return WindowKey::ToggleSound;
   if (keycode == SDLK_a) return WindowKey::ToggleAnalysis;
   if (keycode == SDLK_t) return WindowKey::CopyShareText;
+  if (keycode == SDLK_s) return WindowKey::NextLanguage;
   return WindowKey::None;
 }
 

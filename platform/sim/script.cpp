@@ -100,8 +100,11 @@ class Parser {
     if (name == "format") {
       if (!first) Fail("format comes first");
       Format(w);
+    } else if (name == "language" && actionSeen_) {
+      Arity(w, 1);
+      Add({.kind = Action::Kind::Language, .language = LanguageCode(w[1])});
     } else if (name == "clock" || name == "display" || name == "mouse" || name == "audio" ||
-               name == "view") {
+               name == "view" || name == "language") {
       if (actionSeen_) Fail("settings come before every action");
       Setting(name, w);
     } else if (name == "type") {
@@ -142,6 +145,11 @@ class Parser {
       s.clockSeconds = *seconds;
       return;
     }
+    if (name == "language") {
+      s.language = LanguageCode(w[1]);
+      s.languageLine = line_;
+      return;
+    }
     if (name == "view") {
       if (w[1] != "normal" && w[1] != "colour-blind") Fail("view is normal or colour-blind");
       s.view = w[1] == "normal" ? ColourView::Normal : ColourView::ColourBlind;
@@ -151,6 +159,14 @@ class Parser {
     if (w[1] != on && w[1] != "none")
       Fail(std::string(name) + " is " + std::string(on) + " or none");
     (name == "display" ? s.display : name == "mouse" ? s.mouse : s.audio) = w[1] == on;
+  }
+
+  // Which codes name a language is the program's to say; a script names one in lower-case letters.
+  std::string LanguageCode(std::string_view word) {
+    if (word.empty() ||
+        !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      Fail("language needs a code of lower-case letters");
+    return std::string(word);
   }
 
   void TimedAction(std::string_view name, const std::vector<std::string_view>& w) {

@@ -19,11 +19,14 @@ struct Settings {
   bool mouse = true;
   bool audio = true;
   ColourView view = ColourView::Normal;  // how snapshots show the picture's colours
+  std::string language = "de";           // the language the program starts in, by its code
+  int languageLine = 0;                  // where the script names it
   bool operator==(const Settings&) const = default;
 };
 
 struct Action {
-  enum class Kind { Key, Move, Down, Up, Snap, Text, Break };
+  // Language: the player chooses another language, as with the desktop's window key.
+  enum class Kind { Key, Move, Down, Up, Snap, Text, Break, Language };
   Kind kind{};
   Cycles at = 0;  // cycles after the start of the run: when it is due, in format 2 it arrived
   // In format 2: how many of the clock's readings come before it, and at which of the game's
@@ -33,7 +36,8 @@ struct Action {
   KeyCode key{};
   int x = 0, y = 0;
   std::string file{};
-  int line = 0;  // where in the script it was written
+  std::string language{};  // its code, for Language
+  int line = 0;            // where in the script it was written
   bool operator==(const Action&) const = default;
 };
 

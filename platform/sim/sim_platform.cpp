@@ -14,8 +14,9 @@ namespace {
 constexpr Cycles kRunOn = Cycles(86400) * kCyclesPerSecond;
 }  // namespace
 
-SimPlatform::SimPlatform(Script script)
+SimPlatform::SimPlatform(Script script, std::function<void(const std::string&)> chooseLanguage)
     : script_(std::move(script)),
+      chooseLanguage_(std::move(chooseLanguage)),
       start_(Cycles(std::llround(script_.settings.clockSeconds * double(kCyclesPerSecond)))),
       now_(start_),
       startTick_(start_ / kCyclesPerTick) {
@@ -125,6 +126,9 @@ void SimPlatform::Perform(const Action& action) {
       break;
     case Kind::Break:
       sink_->BreakRequested();
+      break;
+    case Kind::Language:
+      if (chooseLanguage_) chooseLanguage_(action.language);
       break;
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,7 +35,8 @@ struct EventRow {
 // given, the clock moves in waits as in format 1.
 class SimPlatform final : public Platform {
  public:
-  explicit SimPlatform(Script script);
+  // A language action calls `chooseLanguage` with its code, as the desktop's window key chooses.
+  explicit SimPlatform(Script script, std::function<void(const std::string&)> chooseLanguage = {});
 
   void Connect(InputSink& sink) override { sink_ = &sink; }
   Cycles Now() override;
@@ -74,6 +76,7 @@ class SimPlatform final : public Platform {
   void MovePointer(int x, int y);
 
   Script script_;
+  std::function<void(const std::string&)> chooseLanguage_;
   InputSink* sink_ = nullptr;
   const Display* display_ = nullptr;
   Cycles start_, now_;

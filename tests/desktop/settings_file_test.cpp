@@ -83,7 +83,7 @@ TEST_F(SettingsFile, AMissingFileGivesTheDefaultsAndIsWrittenOnlyWhenAChoiceChan
   EXPECT_EQ(
       Held(),
       "# BUNTER KNOBEL: the window's choices, remembered between runs; see bunter-knobel(6).\n"
-      "fullscreen = yes\nview = colour-blind\nsound = on\n");
+      "fullscreen = yes\nview = colour-blind\nsound = on\nlanguage = de\n");
   EXPECT_EQ(Strays(), 0);
   EXPECT_EQ(RememberedSettings(file_).Current(), kBoth);
   EXPECT_EQ(remembered.Choose({.sound = false}), std::nullopt);
@@ -102,6 +102,8 @@ TEST_F(SettingsFile, ReadsEachChoiceWithCommentsAndBlanksAndKeepsDefaultsForTheR
       {"fullscreen = no\nview = colour-blind\n", {.view = ColourView::ColourBlind}},
       {"sound = off\n", {.sound = false}},
       {"sound=on\nfullscreen = yes # Alt+Enter", {.fullscreen = true}},
+      {"language = en # Alt+S\n", {.language = 1}},
+      {"language=de\n", {}},
   };
   for (const auto& c : cases) {
     Put(c.text);
@@ -126,17 +128,24 @@ TEST_F(SettingsFile, UnknownLinesAreNamedInOneWarningAndKeptByEveryRewrite) {
        {.view = ColourView::ColourBlind},
        "line 2 \"sound-volume = 3\"",
        kBoth,
-       "view = colour-blind\nsound-volume = 3\nfullscreen = yes\nsound = on\n"},
+       "view = colour-blind\nsound-volume = 3\nfullscreen = yes\nsound = on\nlanguage = de\n"},
       {"# mine\nfullscreen = maybe\n\n  view=colour-blind   # Alt+F\nsound = off\n",
        {.view = ColourView::ColourBlind, .sound = false},
        "line 2 \"fullscreen = maybe\"",
        {.sound = false},
-       "# mine\nfullscreen = maybe\n\nview = normal # Alt+F\nsound = off\nfullscreen = no\n"},
+       "# mine\nfullscreen = maybe\n\nview = normal # Alt+F\nsound = off\nfullscreen = no\n"
+       "language = de\n"},
       {"[window]\nfullscreen = yes\ncolours\x01\n",
        {.fullscreen = true},
        "line 1 \"[window]\", line 3 \"colours?\"",
        {.fullscreen = true, .sound = false},
-       "[window]\nfullscreen = yes\ncolours\x01\nview = normal\nsound = off\n"},
+       "[window]\nfullscreen = yes\ncolours\x01\nview = normal\nsound = off\nlanguage = de\n"},
+      // A language this program has no translation file for is a line it does not know.
+      {"language = tlh\nlanguage = en\n",
+       {.language = 1},
+       "line 1 \"language = tlh\"",
+       {.language = 0},
+       "language = tlh\nlanguage = de\nfullscreen = no\nview = normal\nsound = on\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -179,7 +188,8 @@ TEST_F(SettingsFile, AChoiceThroughALinkRewritesTheFileItPointsToWithItsMode) {
   EXPECT_EQ(remembered.Current(), Settings{.sound = false});
   EXPECT_EQ(remembered.Choose({.fullscreen = true, .sound = false}), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
-  EXPECT_EQ(test_support::ReadFile(kept), "sound = off # mine\nfullscreen = yes\nview = normal\n");
+  EXPECT_EQ(test_support::ReadFile(kept),
+            "sound = off # mine\nfullscreen = yes\nview = normal\nlanguage = de\n");
   struct stat info{};
   ASSERT_EQ(stat(kept.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);

@@ -148,10 +148,12 @@ TEST_F(WindowOptions, AltMIsRememberedAndSilencesTheTones) {
   };
 
   EXPECT_EQ(board("alt+m"), 0u);
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\nsound = off\n");
+  EXPECT_EQ(Settings(config),
+            header + "fullscreen = no\nview = normal\nsound = off\nlanguage = de\n");
   EXPECT_EQ(board(""), 0u);
   EXPECT_GT(board("alt+m"), 0u);
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\nsound = on\n");
+  EXPECT_EQ(Settings(config),
+            header + "fullscreen = no\nview = normal\nsound = on\nlanguage = de\n");
   EXPECT_GT(board(""), 0u);
 }
 
@@ -181,16 +183,20 @@ TEST_F(WindowOptions, AltFIsRememberedAndTheNextStartShowsTheViewChosen) {
   };
 
   playBoard({}, ColourView::Normal, "alt+f");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\nsound = on\n");
+  EXPECT_EQ(Settings(config),
+            header + "fullscreen = no\nview = colour-blind\nsound = on\nlanguage = de\n");
   playBoard({}, ColourView::ColourBlind, "");
   playBoard({"--normal-colours"}, ColourView::Normal, "");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\nsound = on\n");
+  EXPECT_EQ(Settings(config),
+            header + "fullscreen = no\nview = colour-blind\nsound = on\nlanguage = de\n");
   // From the command line's normal colours Alt+F gives the colour-blind view, which is
   // remembered already; twice gives the normal one, which is remembered then.
   playBoard({"--normal-colours"}, ColourView::Normal, "alt+f");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = colour-blind\nsound = on\n");
+  EXPECT_EQ(Settings(config),
+            header + "fullscreen = no\nview = colour-blind\nsound = on\nlanguage = de\n");
   playBoard({}, ColourView::ColourBlind, "alt+f");
-  EXPECT_EQ(Settings(config), header + "fullscreen = no\nview = normal\nsound = on\n");
+  EXPECT_EQ(Settings(config),
+            header + "fullscreen = no\nview = normal\nsound = on\nlanguage = de\n");
 }
 
 }  // namespace
