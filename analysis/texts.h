@@ -17,7 +17,7 @@ namespace analysis {
 struct Texts {
   services::Text title;
   services::Text noFinishedRound;
-  services::Text lastRound;                // followed by the level and the ending
+  services::Text lastRound;               // followed by the level and the ending
   std::array<services::Text, 3> endings;  // by Ending
   services::Text code;
   services::Text easyColourNote;  // shown once on LEICHT

@@ -13,8 +13,8 @@
 
 namespace {
 
-using analysis::Level;
 using analysis::Ending;
+using analysis::Level;
 using test_support::ScoredRound;
 
 class InEnglish : public testing::Test {

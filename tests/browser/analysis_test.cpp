@@ -14,9 +14,9 @@
 namespace browser {
 namespace {
 
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Ending;
 using test_support::ScoredRound;
 
 TEST(AnalysisJson, TheRoundRowByRowTheStatisticsAndTheTexts) {

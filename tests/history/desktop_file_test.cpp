@@ -14,9 +14,9 @@
 
 namespace {
 namespace fs = std::filesystem;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Ending;
 
 TEST(HistoryPath, FollowsXdgStateHomeOrHome) {
   const struct {

@@ -17,9 +17,9 @@
 
 namespace {
 
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Ending;
 using analysis::ScoredRow;
 
 const char* const kWhen = "2026-12-25T21:14:13+0100";

@@ -19,9 +19,9 @@ namespace history {
 namespace {
 
 using analysis::Code;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Ending;
 
 FinishedRound Round(Level level, Ending ending, analysis::Code code,
                     const std::vector<analysis::Code>& guesses) {

@@ -13,9 +13,9 @@
 namespace {
 
 using analysis::Date;
+using analysis::Ending;
 using analysis::FinishedRound;
 using analysis::Level;
-using analysis::Ending;
 
 FinishedRound Round(Level level, Ending ending, int rows) {
   return {"", level, ending, {1, 2, 3, 4, 5}, std::vector<analysis::ScoredRow>(std::size_t(rows))};
