@@ -8,6 +8,9 @@
 // The page's texts that the document holds, German as index.html writes them: [selector, text,
 // attribute] (the element's text where there is no attribute).
 const kDocumentTexts = () => [
+  // place: the page's, shown where the browser runs no scripts: the build writes it into
+  // index.html in every language, each after the German
+  ['noscript', TrIn('page', 'BUNTER KNOBEL braucht JavaScript.')],
   // place: the page's, the picture's name for a screen reader
   ['#picture', TrIn('page', 'Spielfeld'), 'aria-label'],
   // place: the page's, the name of the row of the game's keys for a screen reader
