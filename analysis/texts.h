@@ -39,6 +39,8 @@ struct Texts {
   services::Text unknownCodeNumber, codeNumberRange, codeNumberTo;
   // The code of the day, what the page's button for it does, and the days it was played in a row.
   services::Text dailyCode, dailyNext, daysInARow;
+  // Between an average's whole rows and its tenth.
+  services::Text decimalSeparator;
 };
 
 inline constexpr Texts kTexts{
@@ -132,13 +134,15 @@ inline constexpr Texts kTexts{
     .dailyNext = services::Tr("Die nächste Runde (F2 oder F3) spielt ihn."),
     // place: the statistics, before the days in a row with a code of the day, 30 cells
     .daysInARow = services::Tr("Tage in Folge"),
+    // place: an average of rows in the statistics, between its whole rows and its tenth, 1 cell
+    .decimalSeparator = services::TrIn("decimal separator", ","),
 };
 
-// An average as it is written here: one decimal, after a comma ("4,5").
+// An average as the language writes it: one decimal, after a comma in German ("4,5").
 inline std::string DecimalText(double value) {
   std::string text = std::to_string(std::lround(value * 10));
   if (text.size() < 2) text.insert(0, "0");
-  return text.insert(text.size() - 1, ",");
+  return text.insert(text.size() - 1, std::string_view(kTexts.decimalSeparator));
 }
 
 inline std::string_view LevelText(Level level) {

@@ -9,55 +9,63 @@
 namespace desktop {
 namespace {
 
-constexpr std::string_view kHelp =
-    "Usage: bunter-knobel [OPTION]...\n"
-    "A colour-code guessing game for one player: find the five hidden colours in eleven\n"
-    "guesses. The game's texts are German.\n"
+constexpr services::Text kHelp = services::Tr(
+    // place: terminal (the answer to --help, lines of at most 88 characters)
+    "Aufruf: bunter-knobel [OPTION]...\n"
+    "Ein Farbenratespiel für einen Spieler: die fünf verborgenen Farben in elf Versuchen\n"
+    "finden. Die Texte des Spiels sind deutsch, wenn nicht --language, die Einstellungen\n"
+    "oder Alt+S eine andere Sprache wählen.\n"
     "\n"
-    "  --fullscreen         start in fullscreen\n"
-    "  --window             start in a window\n"
-    "  --scale N            start the window at N times 640x480 (at most what the desktop fits)\n"
-    "  --colour-blind       start in the view for colour-blind players\n"
-    "  --normal-colours     start in the normal colours\n"
-    "  --language=CODE      show the game's texts in this language: de (German, the\n"
-    "                       default) or en (English)\n"
-    "  --mute               play no sound (no sound device is opened; Alt+M turns it on)\n"
-    "  --record FILE        write the session into FILE as it is played, as a script\n"
-    "                       that knobel-sim replays; an existing FILE is kept\n"
-    "  --force              with --record: replace FILE if it exists\n"
-    "  --stats              print the statistics of the finished rounds per level and exit\n"
-    "  --import-history FILE\n"
-    "                       merge the finished rounds of FILE, as the browser page's\n"
-    "                       \"Sichern\" saves them, into the history and exit; rounds it\n"
-    "                       already has and garbled lines are left out and counted\n"
-    "  --share              print the last finished round to share: its level, its rows\n"
-    "                       as marks and its code number, never the code; then exit\n"
-    "  --code N             make the first round's code from code number N (as --share\n"
-    "                       prints it), on whichever level is chosen\n"
-    "  --daily              make the first round's code the code of the day: the same\n"
-    "                       for everyone on this calendar date, a new one each day; the\n"
-    "                       history marks the round with the date, and --stats then\n"
-    "                       shows the days in a row with such a round\n"
-    "  --help               show this help and exit\n"
-    "  --version            show the version and exit\n"
+    "  --fullscreen         im Vollbild beginnen\n"
+    "  --window             im Fenster beginnen\n"
+    "  --scale N            das Fenster in N-facher Größe von 640x480 öffnen (höchstens so\n"
+    "                       groß, wie der Bildschirm es fasst)\n"
+    "  --colour-blind       in der Ansicht für Farbenblinde beginnen\n"
+    "  --normal-colours     in den gewöhnlichen Farben beginnen\n"
+    "  --language=CODE      die Texte des Spiels in dieser Sprache zeigen: de (Deutsch,\n"
+    "                       die Vorgabe) oder en (Englisch)\n"
+    "  --mute               ohne Ton spielen (kein Tongerät wird geöffnet; Alt+M schaltet\n"
+    "                       ihn ein)\n"
+    "  --record DATEI       die Sitzung beim Spielen als Skript, das knobel-sim abspielt,\n"
+    "                       in DATEI schreiben; eine vorhandene DATEI bleibt erhalten\n"
+    "  --force              mit --record: eine vorhandene DATEI ersetzen\n"
+    "  --stats              die Statistik der beendeten Runden je Stufe zeigen und enden\n"
+    "  --import-history DATEI\n"
+    "                       die beendeten Runden aus DATEI, wie der Knopf \"Sichern\" der\n"
+    "                       Browser-Seite sie speichert, in den Verlauf übernehmen und\n"
+    "                       enden; schon vorhandene Runden und verstümmelte Zeilen werden\n"
+    "                       ausgelassen und gezählt\n"
+    "  --share              die letzte beendete Runde zum Teilen zeigen: ihre Stufe, ihre\n"
+    "                       Reihen als Zeichen und ihre Code-Nummer, nie den Code; dann\n"
+    "                       enden\n"
+    "  --code N             den Code der ersten Runde aus der Code-Nummer N machen (wie\n"
+    "                       --share sie zeigt), auf welcher Stufe auch immer\n"
+    "  --daily              der ersten Runde den Code des Tages geben: an diesem Datum für\n"
+    "                       alle derselbe, jeden Tag ein neuer; der Verlauf vermerkt die\n"
+    "                       Runde mit dem Datum, und --stats zeigt dann die Tage in Folge\n"
+    "                       mit einer solchen Runde\n"
+    "  --help               diese Hilfe zeigen und enden\n"
+    "  --version            die Version zeigen und enden\n"
     "\n"
-    "Alt+Enter (fullscreen), Alt+F (colour-blind view), Alt+M (sound off or on) and\n"
-    "Alt+S (\"Sprache\": the next language) are\n"
-    "remembered between runs in $XDG_CONFIG_HOME/bunter-knobel/settings (~/.config when\n"
-    "XDG_CONFIG_HOME is not set); options given here win for this run and are not remembered.\n"
-    "Each finished round (won, lost, or its code shown by F10) is added to\n"
-    "$XDG_STATE_HOME/bunter-knobel/history (~/.local/state when XDG_STATE_HOME is not set).\n"
-    "Alt+A shows the analysis of the last finished round and the statistics over the game;\n"
-    "Alt+T (\"Teilen\") puts that round on the clipboard as --share prints it.\n"
-    "The browser page takes this history file by its \"Laden\" button.\n"
+    "Alt+Enter (Vollbild), Alt+F (Ansicht für Farbenblinde), Alt+M (Ton aus oder an) und\n"
+    "Alt+S (Sprache: die nächste) werden von Lauf zu Lauf in\n"
+    "$XDG_CONFIG_HOME/bunter-knobel/settings gemerkt (~/.config, wenn XDG_CONFIG_HOME nicht\n"
+    "gesetzt ist); hier gegebene Optionen gelten für diesen Lauf und werden nicht gemerkt.\n"
+    "Jede beendete Runde (gewonnen, verloren oder ihr Code mit F10 aufgedeckt) kommt in\n"
+    "$XDG_STATE_HOME/bunter-knobel/history (~/.local/state, wenn XDG_STATE_HOME nicht\n"
+    "gesetzt ist). Alt+A zeigt die Auswertung der letzten beendeten Runde und die Statistik\n"
+    "über dem Spiel; Alt+T (\"Teilen\") legt diese Runde so in die Zwischenablage, wie\n"
+    "--share sie zeigt. Die Browser-Seite nimmt diese Verlaufsdatei mit ihrem Knopf \"Laden\".\n"
     "\n"
-    "Exit status: 0 when the game ends, 1 when it ends after an error report of its own,\n"
-    "2 for a wrong command line or a FILE to record into that exists or cannot be made,\n"
-    "or a FILE to import that cannot be read or merged,\n"
-    "3 when the recording could not be written whole (the game played on).\n"
-    "See bunter-knobel(6) for the keys and the rules.\n";
+    "Rückgabewert: 0, wenn das Spiel endet, 1, wenn es nach einer eigenen Fehlermeldung\n"
+    "endet, 2 bei einer falschen Befehlszeile, einer DATEI zum Aufzeichnen, die es schon\n"
+    "gibt oder die sich nicht anlegen lässt, oder einer DATEI zum Übernehmen, die sich nicht\n"
+    "lesen oder übernehmen lässt, 3, wenn die Aufzeichnung nicht ganz geschrieben werden\n"
+    "konnte (das Spiel lief weiter).\n"
+    "Tasten und Regeln beschreibt bunter-knobel(6).\n");
 
-constexpr std::string_view kVersion = "bunter-knobel (BUNTER KNOBEL) " KNOBEL_VERSION "\n";
+// The same in every language, so no translation's: the Text gives it as written.
+constexpr services::Text kVersion{{}, "bunter-knobel (BUNTER KNOBEL) " KNOBEL_VERSION "\n"};
 
 std::string Problem(const std::string& what) {
   return "bunter-knobel: " + what + "\nTry 'bunter-knobel --help' for more information.\n";
@@ -168,15 +176,17 @@ constexpr Option kOptions[] = {
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
+  // After --help or --version the rest is read only for the language of the answer: what is
+  // wrong there ends the reading without a problem.
   auto fail = [&](const std::string& what) {
-    line.problem = Problem(what);
+    if (!line.answer) line.problem = Problem(what);
     return line;
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "--version") {
-      line.answer = std::string(argument == "--help" ? kHelp : kVersion);
-      return line;
+      if (!line.answer) line.answer = argument == "--help" ? kHelp : kVersion;
+      continue;
     }
     if (!argument.starts_with("--") || argument == "--")
       return fail("unexpected argument '" + std::string(argument) + "'");
@@ -200,6 +210,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     }
     if (const auto problem = option->apply(line.options, value)) return fail(*problem);
   }
+  if (line.answer) return line;
   if (line.options.force && line.options.record.empty())
     return fail("option '--force' goes only with '--record'");
   // A recording replays the code's draw from the clock, so it cannot hold a chosen code.

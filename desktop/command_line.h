@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/colour_view.h"
+#include "services/text.h"
 
 namespace desktop {
 
@@ -32,8 +33,8 @@ struct Options {
 // output and exit status 0 (--help, --version), or a problem for standard error and status 2.
 struct CommandLine {
   Options options;
-  std::optional<std::string> answer;
-  std::optional<std::string> problem;  // two lines: what is wrong, and where help is
+  std::optional<services::Text> answer;  // in the language the program then chooses
+  std::optional<std::string> problem;    // two lines: what is wrong, and where help is
 };
 
 inline constexpr int kCommandLineProblemStatus = 2;

@@ -72,19 +72,21 @@ int ImportHistory(const std::optional<std::filesystem::path>& historyPath,
 int Run(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const desktop::CommandLine line = desktop::ReadCommandLine(arguments);
+  const desktop::Options& options = line.options;
+  // Made once the platform is, when the session is recorded.
+  std::optional<desktop::RecordingPlatform> recording;
+  desktop::RememberedSettings remembered(
+      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  // Chosen here and nowhere else: the system's locale never changes the game's language.
+  services::ChooseLanguage(options.language.value_or(remembered.Current().language));
   if (line.answer) {
-    std::fputs(line.answer->c_str(), stdout);
+    std::fputs(std::string(std::string_view(*line.answer)).c_str(), stdout);
     return 0;
   }
   if (line.problem) {
     std::fputs(line.problem->c_str(), stderr);
     return desktop::kCommandLineProblemStatus;
   }
-  const desktop::Options& options = line.options;
-  desktop::RememberedSettings remembered(
-      desktop::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-  // Chosen here and nowhere else: the system's locale never changes the game's language.
-  services::ChooseLanguage(options.language.value_or(remembered.Current().language));
   const auto historyPath = desktop::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!options.importHistory.empty()) return ImportHistory(historyPath, options.importHistory);
   // The finished rounds: the history's, then this run's.
@@ -177,9 +179,11 @@ int Run(int argc, char** argv) {
           },
       .shareText = [&finished] { return NewestShareText(finished); },
       .nextLanguage =
-          [&remembered, &shown] {
+          [&remembered, &shown, &recording] {
             shown.language = (shown.language + 1) % int(services::LanguageCodes().size());
             services::ChooseLanguage(shown.language);
+            if (recording)
+              recording->LanguageChosen(services::LanguageCodes()[std::size_t(shown.language)]);
             desktop::Settings chosen = remembered.Current();
             chosen.language = shown.language;
             Warn(remembered.Choose(chosen));
@@ -199,8 +203,8 @@ int Run(int argc, char** argv) {
   if (!recordFile) return shell::RunProgram(sdl, report, chosen);
   platform::sim::ScriptRecorder recorder(
       [&recordFile](std::string_view line) { recordFile->Line(line); });
-  desktop::RecordingPlatform recording(sdl, recorder, !options.mute);
-  const int status = shell::RunProgram(recording, report);
+  recording.emplace(sdl, recorder, !options.mute);
+  const int status = shell::RunProgram(*recording, report);
   return recordFile->Finish() ? status : desktop::kRecordingProblemStatus;
 }
 

@@ -1,10 +1,12 @@
 // A platform that writes down everything the game got from another one, as a replayable script.
 #include "desktop/recording_platform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "platform/sim/log_rows.h"
+#include "services/text.h"
 
 namespace desktop {
 
@@ -28,7 +30,8 @@ void RecordingPlatform::Begin() {
   if (!display_) display_ = inner_.IsVgaDisplay();
   const bool mouse = inner_.Mouse().present;
   clock_ = inner_.Now();
-  recorder_.Begin(clock_, *display_, mouse, audio_);
+  recorder_.Begin(clock_, *display_, mouse, audio_,
+                  services::LanguageCodes()[std::size_t(services::ChosenLanguage())]);
 }
 
 bool RecordingPlatform::IsVgaDisplay() {
@@ -59,6 +62,10 @@ platform::Cycles RecordingPlatform::Arrived() {
 void RecordingPlatform::KeyPressed(std::uint8_t character, std::uint8_t scanCode) {
   recorder_.Key(Arrived(), {character, scanCode});
   sink_->KeyPressed(character, scanCode);
+}
+
+void RecordingPlatform::LanguageChosen(std::string_view code) {
+  recorder_.Language(Arrived(), code);
 }
 
 void RecordingPlatform::BreakRequested() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/sim/script_recorder.h"
@@ -38,6 +39,9 @@ class RecordingPlatform final : public platform::Platform, private platform::Inp
   void TextPrinted(int row, int column, std::string_view cp437) override;
   void ErrorReported(int number, std::string_view place) override;
   void Ended() override;
+
+  // The player chose the language of this code, within a call of the inner platform's.
+  void LanguageChosen(std::string_view code);
 
  private:
   void KeyPressed(std::uint8_t character, std::uint8_t scanCode) override;

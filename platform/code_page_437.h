@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,25 +57,29 @@ inline std::string Cp437ToUtf8(std::string_view bytes) {
   return out;
 }
 
+// The UTF-8 character that starts at byte `i` of `utf8`; moves `i` past it.
+inline char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+    c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+  i += length;
+  return c;
+}
+
+// The byte whose glyph shows `c`, from the blank on; nothing when code page 437 has none.
+inline std::optional<char> Cp437ByteOf(char32_t c) {
+  for (int b = 0x20; b < 0x100; ++b)
+    if (kCodePage437[std::size_t(b)] == c) return char(b);
+  return std::nullopt;
+}
+
 // The code page 437 bytes of UTF-8 text; a character the code page lacks becomes '?'.
 inline std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += length;
-    char byte = '?';
-    for (int b = 0x20; b < 0x100; ++b) {
-      if (kCodePage437[std::size_t(b)] == c) {
-        byte = char(b);
-        break;
-      }
-    }
-    out += byte;
-  }
+  for (std::size_t i = 0; i < utf8.size();)
+    out += Cp437ByteOf(NextCodePoint(utf8, i)).value_or('?');
   return out;
 }
 

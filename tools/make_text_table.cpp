@@ -72,8 +72,6 @@ std::vector<Entry> ReadPo(const std::filesystem::path& path) {
     const std::string where = path.string() + ":" + std::to_string(number);
     if (line.empty()) {
       finish();
-    } else if (line.starts_with("#~")) {
-      // An obsolete entry: kept by translators, used by nobody.
     } else if (line.starts_with("#.")) {
       if (started && open) finish();
       entry.places += line.substr(2) + "\n";
@@ -84,6 +82,7 @@ std::vector<Entry> ReadPo(const std::filesystem::path& path) {
       if (started && open) finish();
       entry.fuzzy = line.find("fuzzy") != std::string::npos;
     } else if (line.starts_with("#")) {
+      // A translator's comment, or an obsolete entry (#~): for translators alone.
     } else if (line.starts_with("msgctxt ")) {
       if (open) finish();
       started = true;
@@ -110,38 +109,28 @@ std::vector<Entry> ReadPo(const std::filesystem::path& path) {
   return entries;
 }
 
-// The same mapping as the game's Cp437: printable ASCII as it is, the rest through the table.
+// The mapping of the game's texts that are not in its source (the analysis view's, through
+// Utf8ToCp437), which gives every German text the bytes the game's Cp437 gives it.
 std::optional<std::string> ToCp437(std::string_view utf8, std::string& refused) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    const std::string_view character = utf8.substr(i, length);
-    i += length;
-    if (c >= 0x20 && c < 0x7F) {
-      out += char(c);
-      continue;
-    }
-    int byte = 0x80;
-    while (byte < 0x100 && platform::kCodePage437[std::size_t(byte)] != c) ++byte;
-    if (byte == 0x100) {
-      refused = character;
+    const std::size_t start = i;
+    const std::optional<char> byte = platform::Cp437ByteOf(platform::NextCodePoint(utf8, i));
+    if (!byte) {
+      refused = utf8.substr(start, i - start);
       return std::nullopt;
     }
-    out += char(byte);
+    out += *byte;
   }
   return out;
 }
 
-// "place: row 20, column 33, 15 cells" gives 15, the least of a text's places; a text without
-// cells (a terminal's) has no limit.
+// "place: row 20, column 33, 15 cells" gives 15 ("1 cell" 1), the least of a text's places; a text
+// without cells (a terminal's) has no limit.
 std::optional<std::size_t> CellsOf(const std::string& places) {
   std::optional<std::size_t> least;
-  for (std::size_t at = places.find(" cells"); at != std::string::npos;
-       at = places.find(" cells", at + 1)) {
+  for (std::size_t at = places.find(" cell"); at != std::string::npos;
+       at = places.find(" cell", at + 1)) {
     std::size_t start = at;
     while (start > 0 && std::isdigit(static_cast<unsigned char>(places[start - 1]))) --start;
     if (start == at) continue;

@@ -22,7 +22,8 @@ constexpr int kReadingsPerLine = 12;
 
 }  // namespace
 
-void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio) {
+void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio,
+                           std::string_view language) {
   if (start_) return;
   start_ = start;
   startTickCycles_ = start / kCyclesPerTick * kCyclesPerTick;
@@ -33,6 +34,8 @@ void ScriptRecorder::Begin(Cycles start, bool display, bool mouse, bool audio) {
   Write(std::string("display ") + (display ? "vga" : "none"));
   Write(std::string("mouse ") + (mouse ? "present" : "none"));
   Write(std::string("audio ") + (audio ? "present" : "none"));
+  // German, the default, is left unsaid, so that such a recording reads as it always did.
+  if (language != "de") Write("language " + std::string(language));
   for (const auto& record : held_) record();
   held_.clear();
 }
@@ -65,6 +68,10 @@ void ScriptRecorder::Up(Cycles at) {
 
 void ScriptRecorder::Break(Cycles at) {
   Action(at, "break");
+}
+
+void ScriptRecorder::Language(Cycles at, std::string_view code) {
+  Action(at, "language " + std::string(code));
 }
 
 void ScriptRecorder::Tone(const platform::Tone& tone) {

@@ -31,7 +31,7 @@ class ScriptRecorder {
 
   // The session's start, where its replay begins: the clock and the platform as they were.
   // What was recorded before is written after these.
-  void Begin(Cycles start, bool display, bool mouse, bool audio);
+  void Begin(Cycles start, bool display, bool mouse, bool audio, std::string_view language = "de");
 
   // The game read the clock, which gave `at`.
   void Reading(Cycles at);
@@ -43,6 +43,8 @@ class ScriptRecorder {
   void Down(Cycles at);
   void Up(Cycles at);
   void Break(Cycles at);
+  // The player chose the language of this code.
+  void Language(Cycles at, std::string_view code);
 
   void Tone(const platform::Tone& tone);
   // The tones were silenced from `at` on.

@@ -15,6 +15,7 @@
 #include "platform/code_page_437.h"
 #include "round/score.h"
 #include "services/font.h"
+#include "services/text.h"
 #include "tests/support/golden.h"
 #include "tests/support/scored_round.h"
 
@@ -122,6 +123,17 @@ TEST(AnalysisView, EachRoundAsItsGoldenCoveringThePictureWhole) {
     EXPECT_EQ(CellsProblem(*picture, 29, 78, "\xCD\xBC", kText), "");
     EXPECT_EQ(CellsProblem(*picture, 0, 34, " AUSWERTUNG ", kHeading), "");
   }
+}
+
+// In English: the same layout by the same rules, the texts and the columns' widths as English
+// gives them.
+TEST(AnalysisView, InEnglishAsItsGolden) {
+  services::ChooseLanguage(*services::LanguageOf("en"));
+  const auto picture = ViewPicture(&kHardLoss, {kEasyWin, kHardReveal, kEasyWin, kHardLoss});
+  services::ChooseLanguage(0);
+  test_support::ExpectMatchesGolden(*picture, "analysis_view/hard_loss_english");
+  EXPECT_EQ(CellsProblem(*picture, 0, 35, " ANALYSIS ", kHeading), "");
+  EXPECT_EQ(CellsProblem(*picture, 1, 2, "Last round: HARD, lost, Code ", kText), "");
 }
 
 TEST(AnalysisView, TheRowsCellsAreTheRoundsFacts) {

@@ -1,9 +1,12 @@
 // The desktop program's command line: each option, each wrong one, and the texts it answers with.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/command_line.h"
+#include "services/text.h"
 
 namespace {
 
@@ -94,19 +97,60 @@ TEST(CommandLine, AWrongArgumentIsNamedWithAHintToHelp) {
   }
 }
 
-TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
+// The help in the language the program then chooses, German by default, each option named as
+// it is given; the version the same in every language.
+TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGivenInTheChosenLanguage) {
   const auto help = Read({"--mute", "--help", "--bogus"});
   ASSERT_TRUE(help.answer);
   EXPECT_FALSE(help.problem);
-  EXPECT_TRUE(help.answer->starts_with("Usage: bunter-knobel [OPTION]...\n"));
-  for (std::string_view option :
-       {"--fullscreen", "--window", "--scale N", "--colour-blind", "--normal-colours", "--mute",
-        "--record FILE", "--force", "--stats", "--import-history FILE", "--share", "--code N",
-        "--daily", "--help", "--version", "bunter-knobel/settings", "bunter-knobel/history"})
-    EXPECT_NE(help.answer->find(option), std::string::npos) << option;
-  const auto version = Read({"--version"});
-  ASSERT_TRUE(version.answer);
-  EXPECT_EQ(*version.answer, "bunter-knobel (BUNTER KNOBEL) 1.0\n");
+  const struct {
+    const char* language;
+    const char* start;
+    const char *file, *scale;
+  } languages[] = {{"de", "Aufruf: bunter-knobel [OPTION]...\n", "DATEI", "--scale N"},
+                   {"en", "Usage: bunter-knobel [OPTION]...\n", "FILE", "--scale N"}};
+  for (const auto& l : languages) {
+    services::ChooseLanguage(*services::LanguageOf(l.language));
+    const std::string text(std::string_view(*help.answer));
+    EXPECT_TRUE(text.starts_with(l.start)) << text;
+    for (const std::string& option : std::vector<std::string>{
+             "--fullscreen", "--window", l.scale, "--colour-blind", "--normal-colours",
+             "--language=CODE", "--mute", std::string("--record ") + l.file, "--force", "--stats",
+             std::string("--import-history ") + l.file, "--share", "--code N", "--daily", "--help",
+             "--version", "Alt+S", "bunter-knobel/settings", "bunter-knobel/history"})
+      EXPECT_NE(text.find(option), std::string::npos) << l.language << " " << option;
+    const auto version = Read({"--version"});
+    ASSERT_TRUE(version.answer);
+    EXPECT_EQ(std::string_view(*version.answer), "bunter-knobel (BUNTER KNOBEL) 1.0\n");
+  }
+  services::ChooseLanguage(0);
+}
+
+TEST(CommandLine, TheLanguageBeforeOrAfterHelpChoosesItsLanguage) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--language=en", "--help"},
+        {"--help", "--language", "en"},
+        {"--help", "--force", "--language=en", "--bogus"}}) {
+    const auto line = Read(arguments);
+    ASSERT_TRUE(line.answer) << arguments[0];
+    EXPECT_FALSE(line.problem) << *line.problem;
+    EXPECT_EQ(line.options.language, services::LanguageOf("en")) << arguments[0];
+  }
+  // What is wrong after the answer's option stops the reading, without a problem.
+  const auto stopped = Read({"--help", "--bogus", "--language=en"});
+  EXPECT_TRUE(stopped.answer);
+  EXPECT_FALSE(stopped.problem);
+  EXPECT_FALSE(stopped.options.language);
+}
+
+TEST(CommandLine, TheLanguageIsACodeOfATranslationFile) {
+  EXPECT_EQ(Read({"--language=en"}).options.language, services::LanguageOf("en"));
+  EXPECT_EQ(Read({"--language", "de"}).options.language, 0);
+  const auto wrong = Read({"--language=EN"});
+  ASSERT_TRUE(wrong.problem);
+  EXPECT_EQ(*wrong.problem,
+            "bunter-knobel: invalid language 'EN': one of de, en\n"
+            "Try 'bunter-knobel --help' for more information.\n");
 }
 
 }  // namespace

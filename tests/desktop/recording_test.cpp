@@ -11,6 +11,7 @@
 #include "desktop/recording_platform.h"
 #include "platform/sim/log_rows.h"
 #include "platform/sim/script_recorder.h"
+#include "services/text.h"
 #include "shell/program.h"
 #include "tests/support/noted_rows.h"
 #include "tests/support/scenarios.h"
@@ -136,13 +137,20 @@ Recorded Record(const Script& script, Cycles drawing = 0) {
   Recorded recorded;
   std::size_t readings = 0;
   {
-    SimPlatform sim(script);
+    // The language as the desktop chooses it: at the start, then as the player changes it.
+    services::ChooseLanguage(*services::LanguageOf(script.settings.language));
+    desktop::RecordingPlatform* recordingOf = nullptr;
+    SimPlatform sim(script, [&recordingOf](const std::string& code) {
+      services::ChooseLanguage(*services::LanguageOf(code));
+      recordingOf->LanguageChosen(code);
+    });
     SlowDrawing slow(sim, drawing);
     platform::sim::ScriptRecorder recorder([&recorded](std::string_view line) {
       recorded.recording += line;
       recorded.recording += '\n';
     });
     desktop::RecordingPlatform recording(slow, recorder, script.settings.audio);
+    recordingOf = &recording;
     SnapshotPoints game(recording, sim, script);
     try {
       shell::RunProgram(game);

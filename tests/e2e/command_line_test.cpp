@@ -89,17 +89,23 @@ void ExpectRecordingRefused(const fs::path& file, const std::string& reason,
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndOpenNothing) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--help"}, {"--version"}, {"--fullscreen", "--help"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                    {"--version"},
+                                                    {"--fullscreen", "--help"},
+                                                    {"--language=en", "--help"}}) {
     TemporaryDirectory files;
     const Outcome run = RunProgram(files, arguments);
     EXPECT_EQ(run.status, 0) << arguments[0];
     EXPECT_EQ(run.errors, "");
     if (arguments.back() == "--version") {
       EXPECT_EQ(run.output, "bunter-knobel (BUNTER KNOBEL) 1.0\n");
-    } else {
+    } else if (arguments[0] == "--language=en") {
       EXPECT_TRUE(run.output.starts_with("Usage: bunter-knobel [OPTION]...\n")) << run.output;
       EXPECT_NE(run.output.find("  --record FILE "), std::string::npos);
+    } else {
+      // German, the game's language, unless chosen otherwise.
+      EXPECT_TRUE(run.output.starts_with("Aufruf: bunter-knobel [OPTION]...\n")) << run.output;
+      EXPECT_NE(run.output.find("  --record DATEI "), std::string::npos);
     }
     ExpectNothingOpened(files, run.output);
   }

@@ -61,6 +61,13 @@ const Case kCases[] = {
      WindowKey::None},
     {"T", SDL_SCANCODE_T, SDLK_t, KMOD_NONE, WindowKey::None},
     {"Ctrl+T", SDL_SCANCODE_T, SDLK_t, KMOD_LCTRL, WindowKey::None},
+    {"Alt+S", SDL_SCANCODE_S, SDLK_s, KMOD_LALT, WindowKey::NextLanguage},
+    {"right Alt+S where the layout puts S elsewhere", SDL_SCANCODE_O, SDLK_s, KMOD_RALT,
+     WindowKey::NextLanguage},
+    {"Alt at the place of S where the layout names it O", SDL_SCANCODE_S, SDLK_o, KMOD_LALT,
+     WindowKey::None},
+    {"S", SDL_SCANCODE_S, SDLK_s, KMOD_NONE, WindowKey::None},
+    {"Ctrl+S", SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL, WindowKey::None},
     {"Alt+F10, the trap's key", SDL_SCANCODE_F10, SDLK_F10, KMOD_LALT, WindowKey::None},
     {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, WindowKey::None},
 };
