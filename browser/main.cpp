@@ -17,6 +17,7 @@
 #include "history/page_store.h"
 #include "platform/web/web_platform.h"
 #include "round/secret_code.h"
+#include "services/text.h"
 #include "shell/program.h"
 
 // What the page gives the program beside the platform's imports; history_bridge.js implements
@@ -95,7 +96,8 @@ std::optional<int> NumberOfAddress() {
 extern "C" {
 
 // What the page does with the key: 0 leaves it to the browser, 1 keeps it, 2 toggles fullscreen,
-// 3 the sound, 4 the analysis. `held`: 1 Shift, 2 Ctrl, 4 Alt, 8 CapsLock, 16 Meta.
+// 3 the sound, 4 the analysis, 5 chooses the next language. `held`: 1 Shift, 2 Ctrl, 4 Alt, 8
+// CapsLock, 16 Meta.
 EMSCRIPTEN_KEEPALIVE int knobel_key_down(const char* code, const char* key, int held) {
   if (!thePlatform) return 0;
   return int(thePlatform->KeyDown(
@@ -106,6 +108,14 @@ EMSCRIPTEN_KEEPALIVE int knobel_key_down(const char* code, const char* key, int 
 // `kind`: 0 moved, 1 pressed, 2 released; picture pixels.
 EMSCRIPTEN_KEEPALIVE void knobel_pointer(int kind, int x, int y) {
   if (thePlatform) thePlatform->Pointer(platform::web::WebPlatform::PointerKind(kind), x, y);
+}
+
+// The page's language, by its number in services::LanguageCodes, as the desktop's Alt+S: the
+// analysis and the program's notices take it at once, the game's screens where they are drawn
+// afresh, which the menu and the rules page are at once.
+EMSCRIPTEN_KEEPALIVE void knobel_choose_language(int language) {
+  services::ChooseLanguage(language);
+  if (thePlatform) thePlatform->Wake();
 }
 
 // While the analysis panel is open, the game's keys are dropped.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -139,9 +140,16 @@ std::optional<std::size_t> CellsOf(const std::string& places) {
   return least;
 }
 
-// Texts drawn with the game's font; a terminal's (the command line's answers) are UTF-8 alone.
-bool OnTheGrid(const std::string& places) {
-  return places.find("place: terminal") == std::string::npos;
+// The page's own texts: the browser draws them, and only the page's scripts have them (in the
+// JSON).
+bool OfThePage(const std::string& context) {
+  return context == "page";
+}
+
+// Texts drawn with the game's font; a terminal's (the command line's answers) and the page's own
+// are UTF-8 alone.
+bool OnTheGrid(const Entry& entry) {
+  return !OfThePage(entry.context) && entry.places.find("place: terminal") == std::string::npos;
 }
 
 std::string PlaceOf(const std::string& places) {
@@ -239,7 +247,7 @@ int Run(int argc, char** argv) {
       const std::string where =
           templatePath.string() + ":" + std::to_string(source.line) + " (" + written + ")";
       Row row{source.context, source.id, {}, {}};
-      const bool grid = OnTheGrid(source.places);
+      const bool grid = OnTheGrid(source);
       const auto cells = CellsOf(source.places);
       const auto add = [&](const std::string& text, const std::string& at) {
         std::string refused;
@@ -283,19 +291,22 @@ int Run(int argc, char** argv) {
       return std::tie(a.context, a.id) < std::tie(b.context, b.id);
     });
 
+    std::vector<Row> program;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(program),
+                 [](const Row& row) { return !OfThePage(row.context); });
     std::ostringstream out;
     out << "// Made by make-text-table from the translation files: do not edit.\n"
         << "#include \"services/text_table.h\"\n\nnamespace services {\n\nnamespace {\n"
         << "constexpr std::string_view kCodes[] = {" << Literal(kSourceLanguage);
     for (const Language& language : languages) out << ", " << Literal(language.code);
     out << "};\nconstexpr TextKey kKeys[] = {\n";
-    for (const Row& row : rows)
+    for (const Row& row : program)
       out << "    {" << Literal(row.context) << ", " << Literal(row.id) << "},\n";
     out << "};\nconstexpr std::string_view kUtf8[] = {\n";
-    for (const Row& row : rows)
+    for (const Row& row : program)
       for (const auto& text : row.utf8) out << "    " << Literal(text) << ",\n";
     out << "};\nconstexpr std::string_view kCp437[] = {\n";
-    for (const Row& row : rows)
+    for (const Row& row : program)
       for (const auto& text : row.cp437) out << "    " << Literal(text) << ",\n";
     out << "};\n}  // namespace\n\nconst TextTable kTextTable{kCodes, kKeys, kUtf8, kCp437};\n\n"
         << "}  // namespace services\n";

@@ -24,32 +24,54 @@ Knobel.analysis = {
     // Some browsers read the file after the click has returned.
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     const rounds = text.split('\n').filter((line) => line).length;
-    this.notice.textContent = `${count(rounds, 'Runde', 'Runden')} gesichert.`;
+    // place: the page's, the analysis panel's notice after Sichern; %s the rounds saved, "3 Runden"
+    this.notice.textContent = Texts.filled(TrIn('page', '%s gesichert.'),
+        // place: the page's, in the notice after Sichern: "1 Runde"
+        count(rounds, TrIn('page', 'Runde'),
+            // place: the page's, in the notice after Sichern: "2 Runden"
+            TrIn('page', 'Runden')));
   },
 
   // Merges a saved history into the page's, the rounds it already has dropped.
   async load(file) {
     if (file.size > kLargestHistoryFile) {
-      this.notice.textContent = `${file.name} ist zu groß für einen Verlauf.`;
+      const tooLarge =
+          // place: the page's, the analysis panel's notice when a file to load is too large; %s
+          // its name
+          TrIn('page', '%s ist zu groß für einen Verlauf.');
+      this.notice.textContent = Texts.filled(tooLarge, file.name);
       return;
     }
     let text;
     try {
       text = await file.text();
     } catch {
-      this.notice.textContent = `${file.name} lässt sich nicht lesen.`;
+      // place: the page's, the analysis panel's notice when a file to load cannot be read; %s its
+      // name
+      this.notice.textContent = Texts.filled(TrIn('page', '%s lässt sich nicht lesen.'), file.name);
       return;
     }
     const merge = JSON.parse(Module.UTF8ToString(Knobel.call('knobel_merge_history', text)));
-    let notice = `Geladen: ${count(merge.added, 'neue Runde', 'neue Runden')}, ` +
-        `${merge.duplicates} schon vorhanden`;
+    // place: the page's, the analysis panel's notice after Laden; the first %s the new rounds
+    // ("2 neue Runden"), the second the number of rounds it had already
+    let notice = Texts.filled(TrIn('page', 'Geladen: %s, %s schon vorhanden'),
+        // place: the page's, in the notice after Laden: "1 neue Runde"
+        count(merge.added, TrIn('page', 'neue Runde'),
+            // place: the page's, in the notice after Laden: "2 neue Runden"
+            TrIn('page', 'neue Runden')), merge.duplicates);
     if (merge.refused > 0) {
-      notice += `, ${count(merge.refused, 'unlesbare Zeile', 'unlesbare Zeilen')} abgelehnt`;
+      // place: the page's, in the notice after Laden, where lines were refused: ", %s abgelehnt"
+      notice += Texts.filled(TrIn('page', ', %s abgelehnt'),
+          // place: the page's, in the notice after Laden: "1 unlesbare Zeile"
+          count(merge.refused, TrIn('page', 'unlesbare Zeile'),
+              // place: the page's, in the notice after Laden: "2 unlesbare Zeilen"
+              TrIn('page', 'unlesbare Zeilen')));
     }
     notice += '.';
     if (Knobel.history.forThisVisitOnly()) {
-      notice += ' Der Browser speichert den Verlauf nicht: er gilt nur, bis die Seite ' +
-          'geschlossen wird.';
+      notice += ' ' +
+          // place: the page's, after the notice of Laden where the browser stores nothing
+          TrIn('page', 'Der Browser speichert den Verlauf nicht: er gilt nur, bis die Seite geschlossen wird.');
     }
     this.notice.textContent = notice;
     this.fill();
@@ -78,7 +100,9 @@ Knobel.analysis = {
     const whole = `${text}\n${url}\n`;
     try {
       await navigator.clipboard.writeText(whole);
-      this.shareNotice.textContent = 'Kopiert: das Ergebnis und der Link zum selben Code.';
+      this.shareNotice.textContent =
+          // place: the page's, the analysis panel's notice after Teilen copied the result
+          TrIn('page', 'Kopiert: das Ergebnis und der Link zum selben Code.');
       return;
     } catch {
       // No clipboard, or none for this page: the box below.
@@ -87,7 +111,8 @@ Knobel.analysis = {
     this.shareBox.hidden = false;
     this.shareBox.focus();
     this.shareBox.select();
-    this.shareNotice.textContent = 'Zum Kopieren markiert:';
+    // place: the page's, the analysis panel's notice over the box of the result to copy by hand
+    this.shareNotice.textContent = TrIn('page', 'Zum Kopieren markiert:');
   },
 
   toggle() {

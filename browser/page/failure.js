@@ -2,6 +2,9 @@
 // the page black: a script or the program that did not load, or the program's abort.
 'use strict';
 
+// The page's texts, German alone until texts.js replaces it with the page's language.
+var TrIn = (context, german) => german;
+
 const Failure = {
   shown: false,
 
@@ -21,7 +24,8 @@ const Failure = {
       box.append(technical);
     }
     const reload = document.createElement('button');
-    reload.textContent = 'Neu laden';
+    // place: the page's, the failure panel's button that loads the page again
+    reload.textContent = TrIn('page', 'Neu laden');
     reload.addEventListener('click', () => location.reload());
     box.append(reload);
     document.body.append(box);
@@ -34,9 +38,11 @@ const Failure = {
     if (!(error instanceof WebAssembly.RuntimeError)) return;
     const detail = error.message.replace(/\. Build with .*$/, '');
     if (typeof Knobel === 'undefined' || !Knobel.running()) {
-      this.show('Das Programm knobel.wasm konnte nicht geladen werden.', detail);
+      // place: the page's, the failure panel's line when the program did not load
+      this.show(TrIn('page', 'Das Programm knobel.wasm konnte nicht geladen werden.'), detail);
     } else {
-      this.show('Das Programm ist mit einem Fehler abgebrochen.', detail);
+      // place: the page's, the failure panel's line when the program stopped by a fault
+      this.show(TrIn('page', 'Das Programm ist mit einem Fehler abgebrochen.'), detail);
     }
   },
 };
@@ -45,7 +51,9 @@ const Failure = {
 window.addEventListener('error', (event) => {
   if (event.target instanceof HTMLScriptElement) {
     const file = new URL(event.target.src).pathname.split('/').pop();
-    Failure.show(`Die Datei ${file} konnte nicht geladen werden.`);
+    // place: the page's, the failure panel's line when one of the page's files did not load; %s
+    // the file's name
+    Failure.show(TrIn('page', 'Die Datei %s konnte nicht geladen werden.').replace('%s', () => file));
   } else {
     Failure.programError(event.error);
   }

@@ -2,7 +2,9 @@
 // A press the system takes back (a gesture, a palm) and a page left while pressed are releases.
 'use strict';
 
-const kKeyUse = {browser: 0, kept: 1, toggleFullscreen: 2, toggleSound: 3, toggleAnalysis: 4};
+const kKeyUse = {
+  browser: 0, kept: 1, toggleFullscreen: 2, toggleSound: 3, toggleAnalysis: 4, nextLanguage: 5,
+};
 
 Knobel.input = {
   pressed: null,  // the pointer holding the picture's button down
@@ -30,6 +32,7 @@ Knobel.input = {
     if (use === kKeyUse.toggleFullscreen) Knobel.controls.toggleFullscreen();
     if (use === kKeyUse.toggleSound) Knobel.sound.toggleMuted();
     if (use === kKeyUse.toggleAnalysis) Knobel.analysis.toggle();
+    if (use === kKeyUse.nextLanguage) Knobel.language.next();
   },
 
   pointer(kind, point) {

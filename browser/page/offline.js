@@ -16,7 +16,9 @@ const Offline = {
           if (worker.state === 'installed' && navigator.serviceWorker.controller) {
             this.offer.hidden = false;
             this.notice.textContent =
-                'Eine neue Version ist da: „Neue Version – neu laden“ startet sie.';
+                // place: the page's, what a screen reader says when a newer build has come in; it
+                // names the button "Neue Version – neu laden"
+                TrIn('page', 'Eine neue Version ist da: „Neue Version – neu laden“ startet sie.');
           }
         });
       });

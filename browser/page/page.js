@@ -112,6 +112,8 @@ var Module = {
   canvas: document.getElementById('picture'),
   onRuntimeInitialized: () => {
     Knobel.started = true;
+    // Before the program's start: its first screen is in the page's language.
+    Module._knobel_choose_language(Texts.language);
   },
   print: (line) => console.log(line),
   printErr: (line) => console.error(line),

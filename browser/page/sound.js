@@ -155,7 +155,8 @@ Knobel.sound = {
     const notice = document.createElement('p');
     notice.id = 'sound-notice';
     notice.setAttribute('role', 'status');
-    notice.textContent = 'Kein Ton';
+    // place: the page's, a short notice over the picture where the page can play no sound
+    notice.textContent = TrIn('page', 'Kein Ton');
     document.body.append(notice);
     setTimeout(() => notice.remove(), kNoticeMs);
   },

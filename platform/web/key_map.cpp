@@ -76,6 +76,7 @@ PageKey PageKeyOf(std::string_view code, std::string_view key, KeyModifiers held
   if (LayoutLetter(key) == 'f') return PageKey::ToggleColourView;
   if (LayoutLetter(key) == 'm') return PageKey::ToggleSound;
   if (LayoutLetter(key) == 'a') return PageKey::ToggleAnalysis;
+  if (LayoutLetter(key) == 's') return PageKey::NextLanguage;
   return PageKey::None;
 }
 

@@ -17,11 +17,18 @@ struct KeyModifiers {
 // place; the main row and the keypad both type "0"…"9".
 std::optional<KeyCode> KeyCodeOf(std::string_view code, std::string_view key, KeyModifiers held);
 
-enum class PageKey { None, ToggleFullscreen, ToggleColourView, ToggleSound, ToggleAnalysis };
+enum class PageKey {
+  None,
+  ToggleFullscreen,
+  ToggleColourView,
+  ToggleSound,
+  ToggleAnalysis,
+  NextLanguage
+};
 
 // Alt+Enter (either Enter key) toggles fullscreen, Alt+F (the key the layout names F) the
-// colour-blind view, Alt+M the sound and Alt+A the analysis, as in the desktop's window; the
-// game never sees them.
+// colour-blind view, Alt+M the sound, Alt+A the analysis and Alt+S the next language, as in the
+// desktop's window; the game never sees them.
 PageKey PageKeyOf(std::string_view code, std::string_view key, KeyModifiers held);
 
 // The keys the page leaves to the browser although a PC has a word for them, so that the

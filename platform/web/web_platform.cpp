@@ -78,6 +78,8 @@ int WebPlatform::DeliverInput() {
       case Event::Kind::Up:
         mouse_.Released(e.x, e.y);
         break;
+      case Event::Kind::Wake:
+        break;
     }
   }
   return delivered;
@@ -98,6 +100,8 @@ WebPlatform::KeyUse WebPlatform::KeyDown(std::string_view code, std::string_view
       return KeyUse::ToggleSound;
     case PageKey::ToggleAnalysis:
       return KeyUse::ToggleAnalysis;
+    case PageKey::NextLanguage:
+      return KeyUse::NextLanguage;
     case PageKey::None:
       break;
   }

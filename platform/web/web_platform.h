@@ -38,18 +38,22 @@ class WebPlatform final : public Platform {
 
   // From the page's event handlers, while the program sleeps: the events wait for the program.
   // What the page does with the key: leaves it to the browser, keeps it (for the game or the
-  // colour view), or toggles fullscreen, the sound or the analysis, which are the page's.
-  enum class KeyUse { Browser, Kept, ToggleFullscreen, ToggleSound, ToggleAnalysis };
+  // colour view), or toggles fullscreen, the sound or the analysis, or chooses the next language,
+  // which are the page's.
+  enum class KeyUse { Browser, Kept, ToggleFullscreen, ToggleSound, ToggleAnalysis, NextLanguage };
   KeyUse KeyDown(std::string_view code, std::string_view key, KeyModifiers held);
   // While the page's analysis panel is open, the game's keys are dropped and left to the
   // browser, which gives them to the panel; the page's own keys still act.
   void HoldKeys(bool held) { keysHeld_ = held; }
   enum class PointerKind { Move, Down, Up };
   void Pointer(PointerKind kind, int x, int y);
+  // Ends the program's wait with nothing to deliver, for it to look at what the page changed (the
+  // language).
+  void Wake() { events_.push_back({Event::Kind::Wake, {}, 0, 0}); }
 
  private:
   struct Event {
-    enum class Kind { Key, Move, Down, Up } kind;
+    enum class Kind { Key, Move, Down, Up, Wake } kind;
     KeyCode key;
     int x, y;
   };

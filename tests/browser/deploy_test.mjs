@@ -148,6 +148,7 @@ function secondBuild(versionA) {
   const stamp = () => {
     execFileSync('cmake', [`-DVERSION=${versionA.split('-')[0]}`, `-DDIR=${dir}`,
       `-DSOURCE=${path.join(kSource, 'browser/page')}`,
+      `-DHTML=${path.join(kPage, 'browser/index.html')}`,
       `-DFILES=${files.filter((file) => file !== 'index.html').join(';')}`,
       '-P', path.join(kSource, 'browser/stamp_version.cmake')]);
     return fs.readFileSync(path.join(dir, 'index.html'), 'utf8')

@@ -102,6 +102,8 @@ const kEffects = {
       () => Knobel.choices.get('colour-view') === 'colour-blind'),
   sound: async (page) => page.waitForFunction(
       () => document.getElementById('sound').getAttribute('aria-pressed') === 'true'),
+  language: async (page) => page.waitForFunction(
+      () => document.documentElement.lang === 'en' && Knobel.choices.get('language') === 'en'),
   'analysis-button': async (page) => page.waitForFunction(
       () => document.getElementById('analysis').open),
   'analysis-close': async (page) => {

@@ -56,7 +56,9 @@ before(async () => {
   session.browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: !session.display,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required',
+    // A German player's browser, which the page offers no other language; a test of another
+    // browser's language says so in its page.
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--accept-lang=de-DE,de',
       ...(session.display ? ['--window-position=0,0', '--window-size=1600,1200'] : [])],
     env: session.display ? {...process.env, DISPLAY: session.display} : process.env,
   });

@@ -142,6 +142,27 @@ TEST_F(TextTable, ATextTooLongForItsPlaceOrOutsideTheFontIsRefusedByName) {
   EXPECT_EQ(Run({"fr"}).status, 0);
 }
 
+// The page's own texts are the browser's to draw: its fonts bound none of them, and they go to the
+// page's JSON alone, not into the program.
+TEST_F(TextTable, ThePagesOwnTextsGoToItsJsonAlone) {
+  Write("po/bunter-knobel.pot", std::string(kTemplate) +
+                                    "\n#. place: the page's, a button\n"
+                                    "#: browser/page/language.js:40\n"
+                                    "msgctxt \"page\"\nmsgid \"Neue Version – neu laden\"\n"
+                                    "msgstr \"\"\n");
+  Translate("fr", "<F1>  AIDE", "Trouvez.");
+  Write("po/fr.po", test_support::ReadFile(dir_ / "po/fr.po") +
+                        "\nmsgctxt \"page\"\nmsgid \"Neue Version – neu laden\"\n"
+                        "msgstr \"Nouvelle version – recharger la page, c'est plus long € …\"\n");
+  const Outcome run = Run({"fr"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.table.find("Neue Version"), std::string::npos) << run.table;
+  EXPECT_NE(run.json.find("[\"page\", \"Neue Version – neu laden\", \"Neue Version – neu laden\", "
+                          "\"Nouvelle version – recharger la page, c'est plus long € …\"]"),
+            std::string::npos)
+      << run.json;
+}
+
 // German is the source: a de.po holds what other tools translate and the game leaves it out.
 TEST_F(TextTable, ADeFileIsNoLanguageOfTheGame) {
   Translate("de", "<F1>  HILFE!!!!!!!", "ganz anders");

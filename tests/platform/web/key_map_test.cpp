@@ -74,6 +74,11 @@ TEST(WebKeyMap, KeepsAltEnterAltFAndAltMForThePage) {
   EXPECT_EQ(PageKeyOf("KeyQ", "A", {.shift = true, .alt = true}), PageKey::ToggleAnalysis);
   EXPECT_EQ(PageKeyOf("KeyA", "q", kAlt), PageKey::None);
   EXPECT_EQ(PageKeyOf("KeyA", "a", kNone), PageKey::None);
+  // S chooses the next language.
+  EXPECT_EQ(PageKeyOf("KeyS", "s", kAlt), PageKey::NextLanguage);
+  EXPECT_EQ(PageKeyOf("Semicolon", "S", {.shift = true, .alt = true}), PageKey::NextLanguage);
+  EXPECT_EQ(PageKeyOf("KeyS", "o", kAlt), PageKey::None);
+  EXPECT_EQ(PageKeyOf("KeyS", "s", kNone), PageKey::None);
 }
 
 struct RoutingCase {
