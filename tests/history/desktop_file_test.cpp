@@ -39,7 +39,7 @@ const FinishedRound kWon{"2026-12-25T21:14:13+0100",
                          Level::Easy,
                          Ending::Won,
                          {3, 1, 5, 4, 2},
-                         {{{1, 2, 3, 4, 5}, 5, 1}, {{3, 1, 5, 4, 2}, 5, 5}}};
+                         {{{1, 2, 3, 4, 5}, {5, 1}}, {{3, 1, 5, 4, 2}, {5, 5}}}};
 const FinishedRound kRevealed{
     "2026-12-25T21:20:00+0100", Level::Hard, Ending::Revealed, {2, 4, 4, 2, 2}, {}};
 
