@@ -210,18 +210,26 @@ struct Language {
 struct Row {
   std::string context, id;
   std::vector<std::string> utf8, cp437;  // by language
+  bool onTerminal = false;               // the command line's answer
 };
 
 int Run(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   std::optional<std::string> json;
+  // The page's program has no command line: its table leaves the terminal's texts out.
+  bool forThePage = false;
+  if (!args.empty() && args[0] == "--page") {
+    forThePage = true;
+    args.erase(args.begin());
+  }
   if (args.size() >= 2 && args[0] == "--json") {
     json = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() < 2) {
     std::fprintf(stderr,
-                 "usage: make-text-table [--json OUT.json] OUT.cpp TEMPLATE.pot [LANG.po]...\n");
+                 "usage: make-text-table [--page] [--json OUT.json] OUT.cpp TEMPLATE.pot "
+                 "[LANG.po]...\n");
     return 2;
   }
   try {
@@ -246,8 +254,8 @@ int Run(int argc, char** argv) {
       const std::string written = Trimmed(source.references);
       const std::string where =
           templatePath.string() + ":" + std::to_string(source.line) + " (" + written + ")";
-      Row row{source.context, source.id, {}, {}};
       const bool grid = OnTheGrid(source);
+      Row row{source.context, source.id, {}, {}, !grid && !OfThePage(source.context)};
       const auto cells = CellsOf(source.places);
       const auto add = [&](const std::string& text, const std::string& at) {
         std::string refused;
@@ -293,7 +301,9 @@ int Run(int argc, char** argv) {
 
     std::vector<Row> program;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(program),
-                 [](const Row& row) { return !OfThePage(row.context); });
+                 [forThePage](const Row& row) {
+                   return !OfThePage(row.context) && !(forThePage && row.onTerminal);
+                 });
     std::ostringstream out;
     out << "// Made by make-text-table from the translation files: do not edit.\n"
         << "#include \"services/text_table.h\"\n\nnamespace services {\n\nnamespace {\n"
