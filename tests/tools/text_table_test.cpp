@@ -65,8 +65,8 @@ class TextTable : public testing::Test {
               rules + "\"\n\nmsgid \"Aufruf\"\nmsgstr \"" + usage + "\"\n");
   }
 
-  Outcome Run(const std::vector<std::string>& languages) const {
-    std::string command = std::string(KNOBEL_TEXT_TOOL) + " --json '" +
+  Outcome Run(const std::vector<std::string>& languages, const std::string& options = "") const {
+    std::string command = std::string(KNOBEL_TEXT_TOOL) + options + " --json '" +
                           (dir_ / "texts.json").string() + "' '" + (dir_ / "table.cpp").string() +
                           "' '" + (dir_ / "po/bunter-knobel.pot").string() + "'";
     for (const std::string& code : languages)
@@ -161,6 +161,20 @@ TEST_F(TextTable, ThePagesOwnTextsGoToItsJsonAlone) {
                           "\"Nouvelle version – recharger la page, c'est plus long € …\"]"),
             std::string::npos)
       << run.json;
+}
+
+// The page's program has no command line: its table keeps the game's texts alone, while the
+// desktop's keeps the terminal's too.
+TEST_F(TextTable, ThePagesTableLeavesTheTerminalsTextsOut) {
+  Translate("fr", "<F1>  AIDE", "Trouvez.", "Utilisation");
+  const Outcome desktop = Run({"fr"});
+  ASSERT_EQ(desktop.status, 0) << desktop.errors;
+  EXPECT_NE(desktop.table.find("Utilisation"), std::string::npos) << desktop.table;
+  const Outcome page = Run({"fr"}, " --page");
+  ASSERT_EQ(page.status, 0) << page.errors;
+  EXPECT_EQ(page.table.find("Aufruf"), std::string::npos) << page.table;
+  EXPECT_EQ(page.table.find("Utilisation"), std::string::npos) << page.table;
+  EXPECT_NE(page.table.find("<F1>  AIDE"), std::string::npos) << page.table;
 }
 
 // German is the source: a de.po holds what other tools translate and the game leaves it out.
