@@ -2,6 +2,7 @@
 // under them: no crash, hang, leak or undefined behaviour, no error report, logs in order.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "tools/sim_runner.h"
@@ -37,9 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused, naming the line: an expected outcome
   }
   if (script.actions.size() > kMaxActions || script.length > kMaxLength) return -1;
-  const tools::SimRun run = tools::RunScript(std::move(script));
+  std::optional<tools::SimRun> run;
+  try {
+    run.emplace(tools::RunScript(std::move(script)));
+  } catch (const platform::sim::ScriptError&) {
+    return 0;  // a language this runner has no translation of: refused before the game starts
+  }
   // The game's own calls of the services never make an error.
-  if (run.programEnded && run.exitStatus != 0) __builtin_trap();
-  if (!LogsInOrder(*run.platform)) __builtin_trap();
+  if (run->programEnded && run->exitStatus != 0) __builtin_trap();
+  if (!LogsInOrder(*run->platform)) __builtin_trap();
   return 0;
 }
