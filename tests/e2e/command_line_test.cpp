@@ -31,17 +31,12 @@ constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(th
 constexpr bool kSanitized = false;
 #endif
 
-struct Outcome {
-  std::optional<int> status;
-  std::string output, errors;
-};
-
 // The program without a display, with a sound driver that writes what it plays into a file of
 // `files` and its settings in another: what it did with them shows there. The words of `runner`
 // go ahead of it (another user's, a limit's), and `more` changes its environment further.
-Outcome RunProgram(const TemporaryDirectory& files, const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& runner = {},
-                   const EnvironmentChanges& more = {}) {
+PrintRun RunProgram(const TemporaryDirectory& files, const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& runner = {},
+                    const EnvironmentChanges& more = {}) {
   EnvironmentChanges environment = ProgramEnvironment();
   environment.merge(EnvironmentChanges{{"DISPLAY", std::nullopt},
                                        {"WAYLAND_DISPLAY", std::nullopt},
@@ -53,12 +48,7 @@ Outcome RunProgram(const TemporaryDirectory& files, const std::vector<std::strin
   std::vector<std::string> command = runner;
   command.push_back(ProgramUnderTest());
   command.insert(command.end(), arguments.begin(), arguments.end());
-  ChildProcess program(command, environment,
-                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
-  Outcome run{program.WaitFor(10s), "", ""};
-  run.output = Contents(files.Path() / "stdout");
-  run.errors = Contents(files.Path() / "stderr");
-  return run;
+  return RunPrinting(command, environment, files.Path());
 }
 
 // Nothing but the two files of the standard streams, and what the test put there.
@@ -80,7 +70,7 @@ void ExpectRecordingRefused(const fs::path& file, const std::string& reason,
         {"--record", file.string(), "--force"}}) {
     SCOPED_TRACE(arguments.size() == 3 ? "with --force" : "without --force");
     TemporaryDirectory files;
-    const Outcome refused = RunProgram(files, arguments, runner);
+    const PrintRun refused = RunProgram(files, arguments, runner);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.output, "");
     EXPECT_EQ(refused.errors, "bunter-knobel: " + file.string() + ": " + reason + "\n");
@@ -94,7 +84,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndOpenNothing) {
                                                     {"--fullscreen", "--help"},
                                                     {"--language=en", "--help"}}) {
     TemporaryDirectory files;
-    const Outcome run = RunProgram(files, arguments);
+    const PrintRun run = RunProgram(files, arguments);
     EXPECT_EQ(run.status, 0) << arguments[0];
     EXPECT_EQ(run.errors, "");
     if (arguments.back() == "--version") {
@@ -127,7 +117,7 @@ TEST(CommandLine, AWrongCommandLineIsOneLineAndAHintOnStandardErrorWithStatus2) 
   };
   for (const auto& c : cases) {
     TemporaryDirectory files;
-    const Outcome run = RunProgram(files, c.arguments);
+    const PrintRun run = RunProgram(files, c.arguments);
     EXPECT_EQ(run.status, 2) << c.line;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "bunter-knobel: " + c.line + kHint);
@@ -139,7 +129,7 @@ TEST(CommandLine, ARecordingNeverReplacesAFileUnlessForced) {
   TemporaryDirectory files;
   const fs::path old = files.Path() / "old.knobel";
   std::ofstream(old) << "key F2\n";
-  const Outcome refused = RunProgram(files, {"--record", old.string()});
+  const PrintRun refused = RunProgram(files, {"--record", old.string()});
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.output, "");
   EXPECT_EQ(refused.errors,
@@ -149,7 +139,7 @@ TEST(CommandLine, ARecordingNeverReplacesAFileUnlessForced) {
 
   // Forced, the game runs where no display can be shown: the message, three seconds, the end,
   // all of it in the recording.
-  const Outcome forced = RunProgram(files, {"--record", old.string(), "--force"});
+  const PrintRun forced = RunProgram(files, {"--record", old.string(), "--force"});
   EXPECT_EQ(forced.status, 0);
   EXPECT_EQ(forced.output, "Nur für VGA-Grafik-Karte\n");
   EXPECT_EQ(forced.errors, "");
@@ -168,7 +158,7 @@ TEST(CommandLine, ARecordingNeverReplacesAFileUnlessForced) {
 // the recording is not whole.
 TEST(CommandLine, ARecordingThatCannotBeWrittenIsSaidOnceWhileTheGamePlaysOn) {
   TemporaryDirectory files;
-  const Outcome full = RunProgram(files, {"--record", "/dev/full", "--force"});
+  const PrintRun full = RunProgram(files, {"--record", "/dev/full", "--force"});
   EXPECT_EQ(full.status, 3);
   EXPECT_EQ(full.output, "Nur für VGA-Grafik-Karte\n");
   EXPECT_EQ(full.errors,
@@ -217,12 +207,12 @@ TEST(CommandLine, AFailureOutsideTheGameIsOneLineWithStatus1) {
   // The program starts in about 25 MiB of address space; it holds the history twice while it
   // reads it.
   const std::vector<std::string> limit = {"prlimit", "--as=" + std::to_string(80 << 20), "--"};
-  const Outcome failed = RunProgram(files, {"--stats"}, limit, state);
+  const PrintRun failed = RunProgram(files, {"--stats"}, limit, state);
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.output, "");
   EXPECT_EQ(failed.errors, "bunter-knobel: out of memory\n");
   // Without the limit the same history is read: the failure was the memory's.
-  const Outcome read = RunProgram(files, {"--stats"}, {}, state);
+  const PrintRun read = RunProgram(files, {"--stats"}, {}, state);
   EXPECT_EQ(read.status, 0);
   EXPECT_TRUE(
       read.errors.ends_with(": 630000 lines skipped, torn or garbled (the first is line 1)\n"))

@@ -178,6 +178,15 @@ std::string Contents(const std::filesystem::path& file, std::source_location cal
   return test_support::ReadFile(file, caller);
 }
 
+PrintRun RunPrinting(const std::vector<std::string>& command, const EnvironmentChanges& environment,
+                     const std::filesystem::path& streams) {
+  ChildProcess program(command, environment, OutputFiles{streams / "stdout", streams / "stderr"});
+  PrintRun run{program.WaitFor(10s), "", ""};
+  run.output = Contents(streams / "stdout");
+  run.errors = Contents(streams / "stderr");
+  return run;
+}
+
 PrintRun RunProgram(const std::filesystem::path& state, const std::vector<std::string>& arguments) {
   TemporaryDirectory files;
   EnvironmentChanges environment = ProgramEnvironment();
@@ -185,12 +194,7 @@ PrintRun RunProgram(const std::filesystem::path& state, const std::vector<std::s
   environment["XDG_STATE_HOME"] = state.string();
   std::vector<std::string> command = {ProgramUnderTest()};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  ChildProcess program(command, environment,
-                       OutputFiles{files.Path() / "stdout", files.Path() / "stderr"});
-  PrintRun run{program.WaitFor(10s), "", ""};
-  run.output = Contents(files.Path() / "stdout");
-  run.errors = Contents(files.Path() / "stderr");
-  return run;
+  return RunPrinting(command, environment, files.Path());
 }
 
 PrintRun Printed(const char* option, const std::filesystem::path& state) {

@@ -111,6 +111,9 @@ struct PrintRun {
   std::optional<int> status;  // nothing: it did not end within 10 seconds
   std::string output, errors;
 };
+// `command` run to its end, its standard streams kept as the files stdout and stderr in `streams`.
+PrintRun RunPrinting(const std::vector<std::string>& command, const EnvironmentChanges& environment,
+                     const std::filesystem::path& streams);
 PrintRun RunProgram(const std::filesystem::path& state, const std::vector<std::string>& arguments);
 PrintRun Printed(const char* option, const std::filesystem::path& state);
 
