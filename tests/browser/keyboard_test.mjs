@@ -141,7 +141,7 @@ test('Enter at each button presses that button alone, the game\'s keys among the
   const buttons = await page.evaluate(() => [...document.querySelectorAll('button')]
       .filter((b) => !b.disabled && (b.checkVisibility() || b.closest('#analysis')))
       .map((b) => b.id || b.dataset.code));
-  assert.deepEqual(pressed.toSorted(), buttons.toSorted());
+  assert.deepEqual([...pressed].sort(), [...buttons].sort());  // Debian 12's Node has no toSorted
   assert.deepEqual(page.errors, []);
   await page.close();
 });
