@@ -28,7 +28,7 @@ const sent = (file) => {
 const kb = (size) => `${(size / 1000).toFixed(1)} KB`;
 const sum = (files) => files.reduce((total, file) => total + sent(file), 0);
 const set = [...fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
-    .match(/const kFiles = '([^']*)'/)[1].split(' '), 'service_worker.js'];
+    .match(/\bkFiles\s*=\s*(["'])(.*?)\1/)[2].split(' '), 'service_worker.js'];
 const program = sent('knobel.wasm');
 const code = set.filter((file) => /\.(wasm|js)$/.test(file));
 const scripts = code.filter((file) => !['knobel.wasm', 'knobel.js', 'knobel-tones.wasm'].includes(file));

@@ -1,8 +1,8 @@
 # Writes index.html and the service worker with the version of the page's set of files: the
 # project's version and the start of a SHA-256 over every file of the set, so that any change in
 # the program, the worklet or the page gives the offline copy a new name.
-# Usage: cmake -DVERSION=1.0 -DDIR=<built page> -DSOURCE=<page sources> -DHTML=<index.html with
-# its texts> "-DFILES=a;b" -P <this>
+# Usage: cmake -DVERSION=1.0 -DDIR=<built page> -DSOURCE=<folder of the unstamped worker>
+# -DHTML=<index.html with its texts> "-DFILES=a;b" -P <this>
 set(digests "")
 foreach(file IN LISTS FILES)
   file(SHA256 ${DIR}/${file} digest)

@@ -140,14 +140,14 @@ test('a bad ?clock gives the clock\'s own time of day and a warning; a good one 
 // step. Restamping the unchanged set first gives A's version back: the stamp is the files'.
 function secondBuild(versionA) {
   const files = fs.readFileSync(path.join(kPage, 'service_worker.js'), 'utf8')
-      .match(/const kFiles = '([^']*)'/)[1].split(' ');
+      .match(/\bkFiles\s*=\s*(["'])(.*?)\1/)[2].split(' ');
   const dir = fs.mkdtempSync(path.join(scratch, 'build-'));
   for (const file of [...files, 'service_worker.js']) {
     fs.copyFileSync(path.join(kPage, file), path.join(dir, file));
   }
   const stamp = () => {
     execFileSync('cmake', [`-DVERSION=${versionA.split('-')[0]}`, `-DDIR=${dir}`,
-      `-DSOURCE=${path.join(kSource, 'browser/page')}`,
+      `-DSOURCE=${path.join(kPage, 'browser')}`,
       `-DHTML=${path.join(kPage, 'browser/index.html')}`,
       `-DFILES=${files.filter((file) => file !== 'index.html').join(';')}`,
       '-P', path.join(kSource, 'browser/stamp_version.cmake')]);
