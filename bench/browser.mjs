@@ -97,9 +97,21 @@ try {
   // Idle in the menu: the renderer processes' CPU over 10 s and the program's wake-ups.
   await page.goto(`${server.origin}/?no-offline&measure`);
   await pause(2000);
+  // This browser's renderers alone: another browser on the machine may start and end its own.
+  const parentOf = (pid) => {
+    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1];
+  };
+  const ours = (pid) => {
+    for (let p = pid; Number(p) > 1; p = parentOf(p)) {
+      if (Number(p) === browser.process().pid) return true;
+    }
+    return false;
+  };
   const renderers = fs.readdirSync('/proc').filter((pid) => /^\d+$/.test(pid)).filter((pid) => {
     try {
-      return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+      return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer') &&
+          ours(pid);
     } catch {
       return false;
     }
