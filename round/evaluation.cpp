@@ -7,6 +7,7 @@
 #include "round/guess_entry.h"
 #include "round/pieces.h"
 #include "round/round_report.h"
+#include "services/composed_text.h"
 #include "services/input.h"
 #include "services/screen.h"
 #include "services/sound.h"
@@ -29,18 +30,22 @@ void ShowScore(int row) {
   DrawPiece(ButtonPiece, kScoreButtonX, GuessRowY(row));
   LocateText(ScoreTextRow(row), 36);
   // place: on a row's score button, column 36, 7 cells (the count's two follow)
-  PrintText(std::string(ScreenBytes(Tr("Farbe"))) + NumberText(ColourCount));
+  ComposedText colours(ScreenBytes(Tr("Farbe")));
+  colours += NumberText(ColourCount);
+  PrintText(colours);
   EndLine();
   LocateText(ScoreTextRow(row), 45);
   // place: on a row's score button, column 45, 4 cells (the count's two follow)
-  PrintText(std::string(ScreenBytes(Tr("Pos"))) + NumberText(PositionCount));
+  ComposedText positions(ScreenBytes(Tr("Pos")));
+  positions += NumberText(PositionCount);
+  PrintText(positions);
   EndLine();
   Pause(1);
 }
 
 // Blank cells over the entry row, then its empty squares.
 void ClearEntryRow() {
-  const std::string blanks(25, ' ');
+  const std::string_view blanks = Blanks(25);
   for (int textRow : {19, 20, 21}) {
     LocateText(textRow, 4);
     PrintText(blanks);

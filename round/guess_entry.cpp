@@ -11,6 +11,7 @@
 #include "round/quit_from_round.h"
 #include "round/solution.h"
 #include "round/win_sequence.h"
+#include "services/composed_text.h"
 #include "services/screen.h"
 #include "services/text.h"
 #include "services/time.h"
@@ -88,7 +89,7 @@ void EnterRow() {
   ++RowCounter;
   for (int field = 1; field <= kFields; ++field) {
     // place: row 25, column 5, 22 cells (the field's number and " ?" follow; 25 cells cleared)
-    std::string prompt(ScreenBytes(Tr("Welche Farbe für Feld ")));
+    ComposedText prompt(ScreenBytes(Tr("Welche Farbe für Feld ")));
     prompt += char('0' + field);
     prompt += " ?";
     LocateText(kPromptRow, kPromptColumn);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "services/composed_text.h"
+
 namespace rounds {
 namespace {
 struct Literals {
@@ -49,8 +51,13 @@ void SetPieces() {
 }
 
 void DrawPiece(const services::DrawingVariable& piece, int x, int y) {
-  services::RunDrawing("bm" + std::to_string(x) + "," + std::to_string(y) + " x" +
-                       services::DrawingRef(piece));
+  services::ComposedText command("bm");
+  command += std::to_string(x);
+  command += ',';
+  command += std::to_string(y);
+  command += " x";
+  command += services::DrawingRef(piece);
+  services::RunDrawing(command);
 }
 
 namespace {

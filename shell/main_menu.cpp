@@ -1,7 +1,7 @@
 // The title and menu screen, entered afresh after every ending.
 #include "shell/main_menu.h"
 
-#include <string>
+#include <string_view>
 
 #include "common/background.h"
 #include "common/dot_field.h"
@@ -10,6 +10,7 @@
 #include "round/level_names.h"
 #include "round/pieces.h"
 #include "round/solution.h"
+#include "services/composed_text.h"
 #include "services/cp437_text.h"
 #include "services/drawing.h"
 #include "services/input.h"
@@ -28,23 +29,25 @@ constexpr auto kBoxEdge = Cp437("│");
 constexpr auto kBoxLine = Cp437("│ ");
 
 // A line of the box: its edge, then the text, printed as one.
-std::string BoxLine(Text text) {
-  return std::string(kBoxLine) + std::string(ScreenBytes(text));
+ComposedText BoxLine(Text text) {
+  ComposedText line(kBoxLine);
+  line += ScreenBytes(text);
+  return line;
 }
 
 void PrintCreditsBox() {
   constexpr int kColumn = 31;
-  const std::string lines[] = {
+  const ComposedText lines[] = {
       // place: row 11, column 33, 20 cells (after the box's edge, up to the dot field)
       BoxLine(Tr("EIN FARBENRATESPIEL")),
       // place: row 12, column 33, 20 cells (after the box's edge, up to the dot field)
       BoxLine(Tr("SOFTWAREENTWICKLUNG")),
       // place: row 13, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("UND VERTRIEB")), std::string(kBoxEdge),
+      BoxLine(Tr("UND VERTRIEB")), ComposedText(kBoxEdge),
       // place: row 15, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("DAS KNOBEL-TEAM")), std::string(kBoxEdge)};
+      BoxLine(Tr("DAS KNOBEL-TEAM")), ComposedText(kBoxEdge)};
   int row = 11;
-  for (const std::string& line : lines) {
+  for (const ComposedText& line : lines) {
     LocateText(row++, kColumn);
     PrintText(line);
     EndLine();
@@ -54,6 +57,13 @@ void PrintCreditsBox() {
 void DrawButtons() {
   rounds::SetButtonPiece();
   for (int top : {295, 100, 342, 388, 437}) rounds::DrawPiece(rounds::ButtonPiece, 245, top);
+}
+
+// A level's button: its key, then its name.
+ComposedText LevelLabel(std::string_view key, rounds::Level level) {
+  ComposedText label(key);
+  label += ScreenBytes(rounds::LevelName(level));
+  return label;
 }
 
 void PrintLabels() {
@@ -68,10 +78,10 @@ void PrintLabels() {
   PrintText(Tr("<F5> COPYRIGHT"));
   SetColours(kYellow);
   LocateText(23, kColumn);
-  PrintText("<F2>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Easy))));
+  PrintText(LevelLabel("<F2>  ", rounds::Level::Easy));
   // The level buttons share their colour: this label keeps the one set for the last.
   LocateText(26, kColumn);
-  PrintText("<F3>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Hard))));
+  PrintText(LevelLabel("<F3>  ", rounds::Level::Hard));
   SetColours(kWhite);
   LocateText(29, kColumn);
   // place: row 29, column 33, 14 cells (inside its button)

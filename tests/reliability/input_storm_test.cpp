@@ -93,6 +93,7 @@ TEST(InputStorm, LongStormsKeepEveryInvariantAndComeToRestInTheMenu) {
     heapAfterRun.push_back(test_support::LiveAllocations());
   }
   EXPECT_LE(heapAfterRun.back(), heapAfterRun[kStorms / 2]);
+  EXPECT_EQ(test_support::FreedWhileUnwinding(), 0);
   totals.Print("long storms");
 }
 
@@ -112,6 +113,7 @@ TEST(InputStorm, StormsWithEscapeEndProperlyOrComeToRestInTheMenu) {
   }
   EXPECT_GT(totals.ended, 0);
   EXPECT_LT(totals.ended, totals.segments);
+  EXPECT_EQ(test_support::FreedWhileUnwinding(), 0);
   totals.Print("storms with Escape");
 }
 

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "services/composed_text.h"
 #include "services/cp437_text.h"
 #include "services/font.h"
 #include "services/screen_state.h"
@@ -58,6 +61,26 @@ TEST_F(ScreenTest, TheBackgroundValueRecoloursEveryPixelOfColourZeroAtOnce) {
   EXPECT_EQ(Picture().palette[0], 0);
   SetColours(144);
   EXPECT_EQ(Screen().foreground, 0);
+}
+
+// What the program prints or draws as one text it puts together in place: a screen row's 80
+// cells at most, the rest left off.
+TEST(ComposedText, PiecesJoinUpToARowAndTheRestIsLeftOff) {
+  ComposedText prompt("Feld ");
+  prompt += '3';
+  prompt += " ?";
+  EXPECT_EQ(std::string_view(prompt), "Feld 3 ?");
+
+  const std::string row(79, 'x');
+  ComposedText full(row);
+  full += "yz";
+  EXPECT_EQ(std::string_view(full), row + "y");
+  full += 'w';
+  EXPECT_EQ(std::string_view(full).size(), 80u);
+
+  EXPECT_EQ(Blanks(3), "   ");
+  EXPECT_EQ(Blanks(0), "");
+  EXPECT_EQ(Blanks(80), std::string(80, ' '));
 }
 
 TEST(Palette, SixBitValuesMixTwoThirdsAndOneThirdChannels) {

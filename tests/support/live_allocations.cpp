@@ -1,16 +1,22 @@
-// Replaces the global allocation functions of the test program to count live allocations; the
-// array and nothrow forms reach these through their default definitions.
+// Replaces the global allocation functions of the test program to count live allocations, and
+// those freed while an exception unwinds; the array and nothrow forms reach these through their
+// default definitions.
 #include "tests/support/live_allocations.h"
 
 #include <atomic>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace {
 std::atomic<long> live{0};
+std::atomic<long> freedWhileUnwinding{0};
 
 void Release(void* p) {
-  if (p) live.fetch_sub(1, std::memory_order_relaxed);
+  if (p) {
+    live.fetch_sub(1, std::memory_order_relaxed);
+    if (std::uncaught_exceptions() > 0) freedWhileUnwinding.fetch_add(1, std::memory_order_relaxed);
+  }
   std::free(p);
 }
 }  // namespace
@@ -33,6 +39,10 @@ namespace test_support {
 
 long LiveAllocations() {
   return live.load(std::memory_order_relaxed);
+}
+
+long FreedWhileUnwinding() {
+  return freedWhileUnwinding.load(std::memory_order_relaxed);
 }
 
 }  // namespace test_support
