@@ -7,6 +7,7 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
+#include "analysis/number_text.h"
 #include "analysis/share_text.h"
 #include "analysis/texts.h"
 
@@ -59,7 +60,11 @@ class JsonWriter {
     out_ += '"';
     return *this;
   }
-  JsonWriter& Number(int number) { return Raw(std::to_string(number)); }
+  JsonWriter& Number(int number) {
+    BeforeValue();
+    analysis::AppendNumber(out_, number);
+    return *this;
+  }
   JsonWriter& Truth(bool truth) { return Raw(truth ? "true" : "false"); }
   JsonWriter& Null() { return Raw("null"); }
   JsonWriter& NumberOrNull(std::optional<int> number) { return number ? Number(*number) : Null(); }
