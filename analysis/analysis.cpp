@@ -140,11 +140,12 @@ const std::vector<Code>& CodeSpace(Level level) {
 }
 
 std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const ScoredRow> rows) {
-  std::vector<RowAnalysis> analysis;
+  std::vector<RowAnalysis> analysis(rows.size());
   std::vector<Code> possible = CodeSpace(level);
   std::vector<Symmetry> symmetries = AllSymmetries();
-  for (const ScoredRow& row : rows) {
-    RowAnalysis& a = analysis.emplace_back();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ScoredRow& row = rows[i];
+    RowAnalysis& a = analysis[i];
     a.row = row;
     a.possibleBefore = int(possible.size());
     a.wasPossible = std::binary_search(possible.begin(), possible.end(), row.guess);

@@ -1,5 +1,8 @@
-// Numbers as decimal digits, written onto the end of a text.
+// Numbers as decimal digits, written onto the end of a text and read.
 #include "analysis/number_text.h"
+
+#include <charconv>
+#include <system_error>
 
 namespace analysis {
 
@@ -15,6 +18,13 @@ void AppendNumber(std::string& text, std::int64_t value, std::size_t width) {
   } while (magnitude > 0);
   if (count < width) text.append(width - count, '0');
   while (count > 0) text += digits[--count];
+}
+
+std::optional<int> ReadNumber(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return {};
+  return number;
 }
 
 }  // namespace analysis

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -44,9 +43,9 @@ std::optional<LevelStatistics> ReadCounts(std::string_view cells) {
   std::array<int, 4 + rounds::kRows> numbers;
   if (std::count(cells.begin(), cells.end(), ' ') + 1 != long(numbers.size())) return {};
   for (int& number : numbers) {
-    const std::string_view cell = CutPart(cells, ' ');
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
-    if (error != std::errc() || end != cell.data() + cell.size()) return {};
+    const std::optional<int> read = analysis::ReadNumber(CutPart(cells, ' '));
+    if (!read) return {};
+    number = *read;
   }
   LevelStatistics s;
   s.finished = numbers[0];
@@ -119,7 +118,7 @@ HistoryMerge PageHistory::Merge(std::string_view text) {
   std::set<std::string> known;
   for (const analysis::FinishedRound& round : rounds_) known.insert(RoundIdentity(round));
   for (std::string_view identities = letGoIdentities_; !identities.empty();)
-    known.emplace(CutPart(identities, '\n'));
+    known.insert(std::string(CutPart(identities, '\n')));
   HistoryMerge merge = MergeHistory(std::move(known), text);
   // A file holds older rounds as well as newer: all stay in the order of their ends, so that the
   // last is the newest and the oldest are let go first. Sorted by moment and place, which keeps
