@@ -133,15 +133,16 @@ std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
   // GUESSES, what is left of the line: as many rows as ROWS says, apart by a space.
   if (*rowCount > 0 ? std::count(line.begin(), line.end(), ' ') != *rowCount - 1 : !line.empty())
     return {};
-  FinishedRound round{std::string(when), Level(*level), Ending(*ending), *code, {}};
-  for (int i = 0; i < *rowCount; ++i) {
+  FinishedRound round{std::string(when), Level(*level), Ending(*ending), *code,
+                      std::vector<ScoredRow>(std::size_t(*rowCount))};
+  for (ScoredRow& row : round.rows) {
     std::string_view text = CutPart(line, ' ');
     // A field takes any key; all but the five colours' digits count for nothing.
     const auto guess = ReadCode(CutPart(text, ':'), '0', '9');
     const auto farbe = ReadCount(CutPart(text, ':'), 5);
     const auto pos = ReadCount(text, 5);
     if (!guess || !farbe || !pos) return {};
-    round.rows.push_back({*guess, {*farbe, *pos}});
+    row = {*guess, {*farbe, *pos}};
   }
   if (!Consistent(round)) return {};
   if (origin) {
