@@ -14,9 +14,9 @@ constexpr int kColours = 5;
 std::vector<Code> MakeAllGuesses() {
   std::vector<Code> guesses(3125);
   for (std::size_t n = 0; n < guesses.size(); ++n) {
-    for (std::size_t i = 5, rest = n; i-- > 0; rest /= kColours) {
-      guesses[n][i] = int(rest % kColours) + 1;
-    }
+    // n's digits in base 5, the last at the right.
+    std::size_t rest = n;
+    for (std::size_t i = 5; i-- > 0; rest /= kColours) guesses[n][i] = int(rest % kColours) + 1;
   }
   return guesses;
 }
