@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <utility>
 
 namespace analysis {
@@ -13,24 +12,23 @@ namespace {
 constexpr int kColours = 5;
 
 std::vector<Code> MakeAllGuesses() {
-  std::vector<Code> guesses;
-  Code code;
-  for (int n = 0; n < 3125; ++n) {
-    for (int i = 4, rest = n; i >= 0; --i, rest /= kColours) {
-      code[std::size_t(i)] = rest % kColours + 1;
-    }
-    guesses.push_back(code);
+  std::vector<Code> guesses(3125);
+  for (std::size_t n = 0; n < guesses.size(); ++n) {
+    // n's digits in base 5, the last at the right.
+    std::size_t rest = n;
+    for (std::size_t i = 5; i-- > 0; rest /= kColours) guesses[n][i] = int(rest % kColours) + 1;
   }
   return guesses;
 }
 
-bool IsOrderOfAllColours(const Code& code) {
-  std::array<bool, kColours + 1> seen{};
-  for (int colour : code) {
-    if (seen[std::size_t(colour)]) return false;
-    seen[std::size_t(colour)] = true;
+// The 120 orders of `first`'s five values, ascending from `first`.
+std::vector<Code> OrdersOf(Code first) {
+  std::vector<Code> orders(120);
+  for (Code& order : orders) {
+    order = first;
+    std::next_permutation(first.begin(), first.end());
   }
-  return true;
+  return orders;
 }
 
 // Scores as one number: "Farbe" and "Pos" are each 0…5.
@@ -88,19 +86,12 @@ Code Apply(const Symmetry& symmetry, const Code& code) {
 }
 
 std::vector<Symmetry> AllSymmetries() {
-  std::vector<std::array<int, 5>> orders;
-  std::array<int, 5> order = {0, 1, 2, 3, 4};
-  do {
-    orders.push_back(order);
-  } while (std::next_permutation(order.begin(), order.end()));
-  std::vector<Symmetry> symmetries;
-  for (const auto& colours : orders) {
-    for (const auto& positions : orders) {
-      Symmetry s{colours, positions};
-      for (int& colour : s.colours) ++colour;
-      symmetries.push_back(s);
-    }
-  }
+  const std::vector<Code> colours = OrdersOf({1, 2, 3, 4, 5});
+  const std::vector<Code> positions = OrdersOf({0, 1, 2, 3, 4});
+  // Each renaming of the colours with each reordering of the positions.
+  std::vector<Symmetry> symmetries(colours.size() * positions.size());
+  for (std::size_t i = 0; i < symmetries.size(); ++i)
+    symmetries[i] = {colours[i / positions.size()], positions[i % positions.size()]};
   return symmetries;
 }
 
@@ -115,7 +106,7 @@ std::size_t GuessNumber(const Code& guess) {
 // codes still possible go over into themselves. The lowest of each such set stands for all,
 // in ascending order.
 std::vector<Code> LowestOfEachKind(std::span<const Symmetry> symmetries) {
-  std::vector<bool> seen(AllGuesses().size());
+  std::vector<char> seen(AllGuesses().size());
   std::vector<Code> lowest;
   for (const Code& guess : AllGuesses()) {
     if (seen[GuessNumber(guess)]) continue;
@@ -144,21 +135,17 @@ const std::vector<Code>& AllGuesses() {
 }
 
 const std::vector<Code>& CodeSpace(Level level) {
-  static const std::vector<Code> easy = [] {
-    std::vector<Code> codes;
-    std::copy_if(AllGuesses().begin(), AllGuesses().end(), std::back_inserter(codes),
-                 IsOrderOfAllColours);
-    return codes;
-  }();
+  static const std::vector<Code> easy = OrdersOf({1, 2, 3, 4, 5});
   return level == Level::Easy ? easy : AllGuesses();
 }
 
 std::vector<RowAnalysis> AnalyseRound(Level level, std::span<const ScoredRow> rows) {
-  std::vector<RowAnalysis> analysis;
+  std::vector<RowAnalysis> analysis(rows.size());
   std::vector<Code> possible = CodeSpace(level);
   std::vector<Symmetry> symmetries = AllSymmetries();
-  for (const ScoredRow& row : rows) {
-    RowAnalysis& a = analysis.emplace_back();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ScoredRow& row = rows[i];
+    RowAnalysis& a = analysis[i];
     a.row = row;
     a.possibleBefore = int(possible.size());
     a.wasPossible = std::binary_search(possible.begin(), possible.end(), row.guess);

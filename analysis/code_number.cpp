@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <vector>
+
+#include "analysis/number_text.h"
 
 namespace analysis {
 
@@ -93,11 +94,9 @@ int NumberOf(const FinishedRound& round) {
 }
 
 std::optional<int> ReadCodeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || text.front() == '-' || error != std::errc{} ||
-      end != text.data() + text.size() || number < kFirstCodeNumber || number > kLastCodeNumber)
-    return {};
+  if (text.starts_with('-')) return {};
+  const std::optional<int> number = ReadNumber(text);
+  if (!number || *number < kFirstCodeNumber || *number > kLastCodeNumber) return {};
   return number;
 }
 

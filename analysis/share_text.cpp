@@ -5,6 +5,7 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
+#include "analysis/number_text.h"
 #include "analysis/texts.h"
 #include "round/geometry.h"
 
@@ -14,28 +15,40 @@ namespace {
 
 constexpr std::string_view kSeparator = " · ";
 
-std::string Score(const FinishedRound& round) {
-  const std::string ofRows = "/" + std::to_string(rounds::kRows);
+void AppendScore(std::string& text, const FinishedRound& round) {
   switch (round.ending) {
     case Ending::Won:
-      return std::to_string(round.rows.size()) + ofRows;
-    case Ending::Lost:
-      return std::string(kTexts.lostScore) + ofRows;
-    case Ending::Revealed:
+      AppendNumber(text, std::int64_t(round.rows.size()));
       break;
+    case Ending::Lost:
+      text += std::string_view(kTexts.lostScore);
+      break;
+    case Ending::Revealed:
+      text += EndingText(Ending::Revealed);
+      return;
   }
-  return std::string(EndingText(Ending::Revealed));
+  text += '/';
+  AppendNumber(text, rounds::kRows);
 }
 
 }  // namespace
 
 std::string ShareText(const FinishedRound& round) {
-  std::string text = std::string(kTexts.shareTitle);
-  const std::string source =
-      round.daily ? std::string(kTexts.dailyCode) + " " + DateText(*round.daily)
-                  : std::string(kTexts.codeNumber) + " " + std::to_string(NumberOf(round));
-  for (const std::string& part : {std::string(LevelText(round.level)), Score(round), source})
-    text.append(kSeparator).append(part);
+  std::string text(kTexts.shareTitle);
+  text += kSeparator;
+  text += LevelText(round.level);
+  text += kSeparator;
+  AppendScore(text, round);
+  text += kSeparator;
+  if (round.daily) {
+    text += std::string_view(kTexts.dailyCode);
+    text += ' ';
+    text += DateText(*round.daily);
+  } else {
+    text += std::string_view(kTexts.codeNumber);
+    text += ' ';
+    AppendNumber(text, NumberOf(round));
+  }
   text += '\n';
   for (const ScoredRow& row : round.rows) {
     for (int i = 0; i < rounds::kFields; ++i)

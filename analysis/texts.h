@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/analysis.h"
+#include "analysis/number_text.h"
 #include "round/level_names.h"
 #include "services/text.h"
 
@@ -140,7 +141,8 @@ inline constexpr Texts kTexts{
 
 // An average as the language writes it: one decimal, after a comma in German ("4,5").
 inline std::string DecimalText(double value) {
-  std::string text = std::to_string(std::lround(value * 10));
+  std::string text;
+  AppendNumber(text, std::lround(value * 10));
   if (text.size() < 2) text.insert(0, "0");
   return text.insert(text.size() - 1, std::string_view(kTexts.decimalSeparator));
 }

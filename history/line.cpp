@@ -11,6 +11,7 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
+#include "analysis/number_text.h"
 #include "history/split.h"
 
 namespace history {
@@ -95,48 +96,55 @@ std::string HistoryLine(const FinishedRound& round) {
   line += '\t';
   line += kEndingWords[std::size_t(round.ending)];
   if (round.daily) {
-    line += '\t' + DateText(*round.daily);
+    line += '\t';
+    line += DateText(*round.daily);
   } else if (round.number) {
-    line += '\t' + std::to_string(*round.number);
+    line += '\t';
+    AppendNumber(line, *round.number);
   }
-  line += '\t' + std::to_string(round.rows.size()) + '\t' + CodeText(round.code) + '\t';
+  line += '\t';
+  AppendNumber(line, std::int64_t(round.rows.size()));
+  line += '\t';
+  line += CodeText(round.code);
+  line += '\t';
   for (const ScoredRow& row : round.rows) {
     if (&row != &round.rows.front()) line += ' ';
-    line += CodeText(row.guess) + ':' + std::to_string(row.score.colour) + ':' +
-            std::to_string(row.score.position);
+    line += CodeText(row.guess);
+    line += ':';
+    AppendNumber(line, row.score.colour);
+    line += ':';
+    AppendNumber(line, row.score.position);
   }
   return line;
 }
 
 std::optional<FinishedRound> ReadHistoryLine(std::string_view line) {
-  std::vector<std::string_view> fields = Split(line, '\t');
-  std::optional<std::string_view> origin;
-  if (fields.size() == 7) {
-    origin = fields[3];
-    fields.erase(fields.begin() + 3);
-  }
-  if (fields.size() != 6 || !IsWhen(fields[0])) return {};
-  const auto level = IndexOf(kLevelWords, fields[1]);
-  const auto ending = IndexOf(kEndingWords, fields[2]);
-  const auto rowCount = ReadCount(fields[3], rounds::kRows);
-  const auto code = ReadCode(fields[4], '1', '5');
-  if (!level || !ending || !rowCount || !code) return {};
-  FinishedRound round{std::string(fields[0]), Level(*level), Ending(*ending), *code, {}};
-  if (*rowCount > 0) {
-    for (std::string_view text : Split(fields[5], ' ')) {
-      const std::vector<std::string_view> parts = Split(text, ':');
-      if (parts.size() != 3) return {};
-      // A field takes any key; all but the five colours' digits count for nothing.
-      const auto guess = ReadCode(parts[0], '0', '9');
-      const auto farbe = ReadCount(parts[1], 5);
-      const auto pos = ReadCount(parts[2], 5);
-      if (!guess || !farbe || !pos) return {};
-      round.rows.push_back({*guess, {*farbe, *pos}});
-    }
-  } else if (!fields[5].empty()) {
+  // Six fields, or seven with the code's origin after ENDING; each cut off the line in turn.
+  const auto tabs = std::count(line.begin(), line.end(), '\t');
+  if (tabs != 5 && tabs != 6) return {};
+  const std::string_view when = CutPart(line, '\t');
+  const auto level = IndexOf(kLevelWords, CutPart(line, '\t'));
+  const auto ending = IndexOf(kEndingWords, CutPart(line, '\t'));
+  const std::optional<std::string_view> origin =
+      tabs == 6 ? std::optional(CutPart(line, '\t')) : std::nullopt;
+  const auto rowCount = ReadCount(CutPart(line, '\t'), rounds::kRows);
+  const auto code = ReadCode(CutPart(line, '\t'), '1', '5');
+  if (!IsWhen(when) || !level || !ending || !rowCount || !code) return {};
+  // GUESSES, what is left of the line: as many rows as ROWS says, apart by a space.
+  if (*rowCount > 0 ? std::count(line.begin(), line.end(), ' ') != *rowCount - 1 : !line.empty())
     return {};
+  FinishedRound round{std::string(when), Level(*level), Ending(*ending), *code,
+                      std::vector<ScoredRow>(std::size_t(*rowCount))};
+  for (ScoredRow& row : round.rows) {
+    std::string_view text = CutPart(line, ' ');
+    // A field takes any key; all but the five colours' digits count for nothing.
+    const auto guess = ReadCode(CutPart(text, ':'), '0', '9');
+    const auto farbe = ReadCount(CutPart(text, ':'), 5);
+    const auto pos = ReadCount(text, 5);
+    if (!guess || !farbe || !pos) return {};
+    row = {*guess, {*farbe, *pos}};
   }
-  if (int(round.rows.size()) != *rowCount || !Consistent(round)) return {};
+  if (!Consistent(round)) return {};
   if (origin) {
     round.daily = ReadDate(*origin);
     round.number = round.daily ? DailyCodeNumber(*round.daily) : ReadCodeNumber(*origin);
@@ -164,21 +172,20 @@ std::string LocalTime(std::time_t at) {
   if (::localtime_r(&at, &local) == nullptr) return "";
   // Written digit by digit: strftime would bring the page a whole formatter for these six fields.
   std::string text;
-  const auto put = [&text](long value, std::size_t width, std::string_view after) {
-    text.append(width, '0');
-    for (std::size_t i = text.size(); value > 0 && i > text.size() - width; value /= 10) {
-      text[--i] = char('0' + value % 10);
-    }
-    text += after;
-  };
-  put(local.tm_year + 1900L, 4, "-");
-  put(local.tm_mon + 1, 2, "-");
-  put(local.tm_mday, 2, "T");
-  put(local.tm_hour, 2, ":");
-  put(local.tm_min, 2, ":");
-  put(local.tm_sec, 2, local.tm_gmtoff < 0 ? "-" : "+");
+  AppendNumber(text, local.tm_year + 1900L, 4);
+  text += '-';
+  AppendNumber(text, local.tm_mon + 1, 2);
+  text += '-';
+  AppendNumber(text, local.tm_mday, 2);
+  text += 'T';
+  AppendNumber(text, local.tm_hour, 2);
+  text += ':';
+  AppendNumber(text, local.tm_min, 2);
+  text += ':';
+  AppendNumber(text, local.tm_sec, 2);
+  text += local.tm_gmtoff < 0 ? '-' : '+';
   const long minutes = std::labs(local.tm_gmtoff) / 60;
-  put(minutes / 60 * 100 + minutes % 60, 4, "");
+  AppendNumber(text, minutes / 60 * 100 + minutes % 60, 4);
   return text;
 }
 

@@ -12,7 +12,10 @@ namespace history {
 using namespace analysis;
 
 std::string RoundIdentity(const FinishedRound& round) {
-  return round.when + ' ' + CodeText(round.code);
+  std::string identity = round.when;
+  identity += ' ';
+  identity += CodeText(round.code);
+  return identity;
 }
 
 HistoryMerge MergeHistory(std::set<std::string> known, std::string_view text) {

@@ -4,7 +4,7 @@
 #include "history/page_store.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/number_text.h"
 #include "history/line.h"
 #include "history/split.h"
 #include "history/statistics.h"
@@ -21,91 +22,79 @@ namespace history {
 
 namespace {
 
-constexpr const char* kLevelNames[] = {"leicht", "schwer"};
+constexpr std::array<std::string_view, 2> kLevelNames = {"leicht", "schwer"};
 constexpr std::string_view kDatesName = "tage";
 
-LevelStatistics& Of(Statistics& statistics, analysis::Level level) {
-  return level == analysis::Level::Easy ? statistics.easy : statistics.hard;
-}
-
-bool IsLevelLine(std::string_view line) {
-  return std::any_of(std::begin(kLevelNames), std::end(kLevelNames), [line](const char* name) {
-    return line.starts_with(name) && line.substr(std::string_view(name).size()).starts_with(' ');
-  });
-}
-
-// A level's counts: finished, won, lost, revealed, then the wins in each row.
-Statistics ReadSums(std::string_view text) {
-  Statistics counts;
-  for (const std::string_view line : Split(text, '\n')) {
-    if (!IsLevelLine(line)) continue;
-    const std::vector<std::string_view> cells = Split(line, ' ');
-    std::vector<int> numbers;
-    for (const std::string_view cell : std::span(cells).subspan(1)) {
-      int number = 0;
-      const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
-      if (error != std::errc() || end != cell.data() + cell.size()) break;
-      numbers.push_back(number);
+// The level whose counts the sums' line holds, and the counts after its name.
+std::optional<analysis::Level> LevelOfLine(std::string_view& line) {
+  for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard}) {
+    const std::string_view name = kLevelNames[std::size_t(level)];
+    if (line.starts_with(name) && line.substr(name.size()).starts_with(' ')) {
+      line.remove_prefix(name.size() + 1);
+      return level;
     }
-    LevelStatistics s;
-    if (numbers.size() != cells.size() - 1 || numbers.size() != 4 + s.winsInRow.size()) continue;
-    s.finished = numbers[0];
-    s.won = numbers[1];
-    s.lost = numbers[2];
-    s.revealed = numbers[3];
-    std::copy(numbers.begin() + 4, numbers.end(), s.winsInRow.begin());
-    for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard})
-      if (cells[0] == kLevelNames[std::size_t(level)]) Of(counts, level) = s;
   }
-  // The averages and the fewest rows follow from the counts.
-  return Sum(counts, {});
+  return {};
 }
 
-bool IsDatesLine(std::string_view line) {
-  return line.starts_with(kDatesName) && line.substr(kDatesName.size()).starts_with(' ');
-}
-
-// The sums' lines after the levels' counts.
-std::string ReadIdentities(std::string_view text) {
-  std::string identities;
-  for (const std::string_view line : Split(text, '\n'))
-    if (!line.empty() && !IsLevelLine(line) && !IsDatesLine(line)) identities.append(line) += '\n';
-  return identities;
-}
-
-// The dates of the "tage" line; a garbled date counts for nothing.
-std::vector<analysis::Date> ReadDates(std::string_view text) {
-  std::vector<analysis::Date> dates;
-  for (const std::string_view line : Split(text, '\n')) {
-    if (!IsDatesLine(line)) continue;
-    const std::vector<std::string_view> cells = Split(line, ' ');
-    for (const std::string_view cell : std::span(cells).subspan(1))
-      if (const auto date = analysis::ReadDate(cell)) dates.push_back(*date);
+// A level's counts: finished, won, lost, revealed, then the wins in each row, apart by spaces;
+// nothing unless there are all of them and no more.
+std::optional<LevelStatistics> ReadCounts(std::string_view cells) {
+  std::array<int, 4 + rounds::kRows> numbers;
+  if (std::count(cells.begin(), cells.end(), ' ') + 1 != long(numbers.size())) return {};
+  for (int& number : numbers) {
+    const std::optional<int> read = analysis::ReadNumber(CutPart(cells, ' '));
+    if (!read) return {};
+    number = *read;
   }
-  return dates;
+  LevelStatistics s;
+  s.finished = numbers[0];
+  s.won = numbers[1];
+  s.lost = numbers[2];
+  s.revealed = numbers[3];
+  std::copy(numbers.begin() + 4, numbers.end(), s.winsInRow.begin());
+  return s;
 }
 
-std::string SumsText(const Statistics& statistics) {
-  std::string text;
+void AppendSums(std::string& text, const Statistics& statistics) {
   for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard}) {
     const LevelStatistics& s = statistics.Of(level);
     text += kLevelNames[std::size_t(level)];
-    for (const int count : {s.finished, s.won, s.lost, s.revealed})
-      text += ' ' + std::to_string(count);
-    for (const int wins : s.winsInRow) text += ' ' + std::to_string(wins);
+    for (const int count : {s.finished, s.won, s.lost, s.revealed}) {
+      text += ' ';
+      analysis::AppendNumber(text, count);
+    }
+    for (const int wins : s.winsInRow) {
+      text += ' ';
+      analysis::AppendNumber(text, wins);
+    }
     text += '\n';
   }
-  return text;
 }
 
 }  // namespace
 
-PageHistory::PageHistory(const StoredHistory& stored)
-    : letGo_(ReadSums(stored.sums)),
-      letGoIdentities_(ReadIdentities(stored.sums)),
-      letGoDates_(ReadDates(stored.sums)) {
-  for (const std::string_view line : Split(stored.lines, '\n'))
-    if (auto round = ReadHistoryLine(line)) Add(*round);
+PageHistory::PageHistory(const StoredHistory& stored) {
+  // The sums: a line of counts a level, the dates' line, and the identities on the other lines.
+  Statistics counts;
+  for (std::string_view sums = stored.sums; !sums.empty();) {
+    std::string_view line = CutPart(sums, '\n');
+    if (const auto level = LevelOfLine(line)) {
+      if (const auto read = ReadCounts(line))
+        (*level == analysis::Level::Easy ? counts.easy : counts.hard) = *read;
+    } else if (line.starts_with(kDatesName) && line.substr(kDatesName.size()).starts_with(' ')) {
+      // A garbled date counts for nothing.
+      for (line.remove_prefix(kDatesName.size() + 1); !line.empty();)
+        if (const auto date = analysis::ReadDate(CutPart(line, ' '))) letGoDates_.push_back(*date);
+    } else if (!line.empty()) {
+      letGoIdentities_.append(line) += '\n';
+    }
+  }
+  // The averages and the fewest rows follow from the counts.
+  letGo_ = Sum(counts, {});
+  for (std::string_view lines = stored.lines; !lines.empty();)
+    if (auto round = ReadHistoryLine(CutPart(lines, '\n'))) rounds_.push_back(std::move(*round));
+  KeepTheNewest();
 }
 
 void PageHistory::Add(const analysis::FinishedRound& round) {
@@ -114,28 +103,36 @@ void PageHistory::Add(const analysis::FinishedRound& round) {
 }
 
 void PageHistory::KeepTheNewest() {
-  for (; rounds_.size() > kKeptRounds; rounds_.pop_front()) {
-    letGo_ = Sum(letGo_, CountRounds(std::vector{rounds_.front()}));
-    letGoIdentities_ += RoundIdentity(rounds_.front()) + '\n';
-    if (rounds_.front().daily) letGoDates_.push_back(*rounds_.front().daily);
+  if (rounds_.size() <= kKeptRounds) return;
+  const auto letGo = std::span(rounds_).first(rounds_.size() - kKeptRounds);
+  letGo_ = Sum(letGo_, CountRounds(letGo));
+  for (const analysis::FinishedRound& round : letGo) {
+    letGoIdentities_ += RoundIdentity(round);
+    letGoIdentities_ += '\n';
+    if (round.daily) letGoDates_.push_back(*round.daily);
   }
+  rounds_.erase(rounds_.begin(), rounds_.begin() + std::ptrdiff_t(letGo.size()));
 }
 
 HistoryMerge PageHistory::Merge(std::string_view text) {
   std::set<std::string> known;
   for (const analysis::FinishedRound& round : rounds_) known.insert(RoundIdentity(round));
-  for (const std::string_view identity : Split(letGoIdentities_, '\n')) known.emplace(identity);
+  for (std::string_view identities = letGoIdentities_; !identities.empty();)
+    known.insert(std::string(CutPart(identities, '\n')));
   HistoryMerge merge = MergeHistory(std::move(known), text);
   // A file holds older rounds as well as newer: all stay in the order of their ends, so that the
   // last is the newest and the oldest are let go first. Sorted by moment and place, which keeps
-  // rounds of one moment in their order; a round without a moment goes first.
+  // rounds of one moment in their order; a round without a moment goes first. A heap's sort is
+  // the library's smallest, and sorts the 20,000 rounds of a large file in milliseconds too.
   for (const analysis::FinishedRound& round : merge.added) rounds_.push_back(round);
   std::vector<std::pair<std::int64_t, std::size_t>> order;
   order.reserve(rounds_.size());
   for (std::size_t i = 0; i < rounds_.size(); ++i)
     order.emplace_back(SecondsSinceEpoch(rounds_[i].when).value_or(INT64_MIN), i);
-  std::sort(order.begin(), order.end());
-  std::deque<analysis::FinishedRound> sorted;
+  std::make_heap(order.begin(), order.end());
+  std::sort_heap(order.begin(), order.end());
+  std::vector<analysis::FinishedRound> sorted;
+  sorted.reserve(rounds_.size());
   for (const auto& [moment, place] : order) sorted.push_back(std::move(rounds_[place]));
   rounds_ = std::move(sorted);
   KeepTheNewest();
@@ -143,7 +140,9 @@ HistoryMerge PageHistory::Merge(std::string_view text) {
 }
 
 StoredHistory PageHistory::Stored() const {
-  StoredHistory stored{"", SumsText(letGo_) + letGoIdentities_};
+  StoredHistory stored;
+  AppendSums(stored.sums, letGo_);
+  stored.sums += letGoIdentities_;
   if (!letGoDates_.empty()) {
     stored.sums += kDatesName;
     for (const analysis::Date& date : letGoDates_) {
@@ -152,7 +151,10 @@ StoredHistory PageHistory::Stored() const {
     }
     stored.sums += '\n';
   }
-  for (const analysis::FinishedRound& round : rounds_) stored.lines += HistoryLine(round) + '\n';
+  for (const analysis::FinishedRound& round : rounds_) {
+    stored.lines += HistoryLine(round);
+    stored.lines += '\n';
+  }
   return stored;
 }
 
@@ -161,7 +163,7 @@ const analysis::FinishedRound* PageHistory::Last() const {
 }
 
 Statistics PageHistory::Totals() const {
-  return Sum(letGo_, CountRounds(std::vector(rounds_.begin(), rounds_.end())));
+  return Sum(letGo_, CountRounds(rounds_));
 }
 
 std::optional<int> PageHistory::DaysInARow(const analysis::Date& today) const {

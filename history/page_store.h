@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +52,7 @@ class PageHistory {
   // The oldest beyond the bound into the sums.
   void KeepTheNewest();
 
-  std::deque<analysis::FinishedRound> rounds_;
+  std::vector<analysis::FinishedRound> rounds_;  // oldest first
   Statistics letGo_;
   std::string letGoIdentities_;  // a line a round
   std::vector<analysis::Date> letGoDates_;

@@ -18,4 +18,8 @@ inline std::vector<std::string_view> Split(std::string_view text, char separator
   return parts;
 }
 
+// The part of `rest` before the first separator, cut off it together with the separator; all of
+// `rest` when it has none.
+std::string_view CutPart(std::string_view& rest, char separator);
+
 }  // namespace history
