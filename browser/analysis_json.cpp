@@ -205,4 +205,15 @@ std::string AnalysisJson(const analysis::FinishedRound* last, const history::Sta
   return out;
 }
 
+std::string MergeJson(const history::HistoryMerge& merge) {
+  std::string out;
+  JsonWriter json(out);
+  json.Open('{');
+  json.Name("added").Number(int(merge.added.size()));
+  json.Name("duplicates").Number(merge.duplicates);
+  json.Name("refused").Number(merge.refused);
+  json.Close('}');
+  return out;
+}
+
 }  // namespace browser

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "history/merge.h"
 #include "history/statistics.h"
 
 namespace browser {
@@ -20,5 +21,8 @@ namespace browser {
 // never played one}
 std::string AnalysisJson(const analysis::FinishedRound* last, const history::Statistics& statistics,
                          std::optional<int> daysInARow = {});
+
+// What a merge of a history file did: {"added", "duplicates", "refused"}, counts of rounds.
+std::string MergeJson(const history::HistoryMerge& merge);
 
 }  // namespace browser

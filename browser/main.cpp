@@ -10,6 +10,7 @@
 
 #include "analysis/calendar.h"
 #include "analysis/code_number.h"
+#include "analysis/number_text.h"
 #include "analysis/texts.h"
 #include "browser/analysis_json.h"
 #include "history/line.h"
@@ -83,10 +84,18 @@ std::optional<int> NumberOfAddress() {
   if (!text) return {};
   if (const auto number = analysis::ReadCodeNumber(text.get())) return number;
   using analysis::kTexts;
-  const std::string notice =
-      std::string(kTexts.unknownCodeNumber) + " \"" + text.get() + "\". " +
-      std::string(kTexts.codeNumberRange) + " " + std::to_string(analysis::kFirstCodeNumber) + " " +
-      std::string(kTexts.codeNumberTo) + " " + std::to_string(analysis::kLastCodeNumber) + ".";
+  std::string notice(kTexts.unknownCodeNumber);
+  notice += " \"";
+  notice += text.get();
+  notice += "\". ";
+  notice += kTexts.codeNumberRange;
+  notice += ' ';
+  analysis::AppendNumber(notice, analysis::kFirstCodeNumber);
+  notice += ' ';
+  notice += kTexts.codeNumberTo;
+  notice += ' ';
+  analysis::AppendNumber(notice, analysis::kLastCodeNumber);
+  notice += '.';
   knobel_page_notice(notice.c_str());
   return {};
 }
@@ -155,9 +164,7 @@ EMSCRIPTEN_KEEPALIVE const char* knobel_merge_history(const char* text) {
   history::PageHistory kept = StoredHistory();
   const history::HistoryMerge merge = kept.Merge(text);
   if (!merge.added.empty()) Store(kept);
-  json = "{\"added\":" + std::to_string(merge.added.size()) +
-         ",\"duplicates\":" + std::to_string(merge.duplicates) +
-         ",\"refused\":" + std::to_string(merge.refused) + "}";
+  json = browser::MergeJson(merge);
   return json.c_str();
 }
 

@@ -69,5 +69,15 @@ TEST(AnalysisJson, ARoundOfTheDayShowsItsDateAndTheDaysInARow) {
   EXPECT_NE(AnalysisJson(nullptr, {}).find(R"("daysInARow":null})"), std::string::npos);
 }
 
+// What a merge did, as the panel's Laden tells it.
+TEST(MergeJson, TheRoundsAddedTheDuplicatesAndTheRefusedLines) {
+  history::HistoryMerge merge;
+  EXPECT_EQ(MergeJson(merge), R"({"added":0,"duplicates":0,"refused":0})");
+  merge.added.resize(2);
+  merge.duplicates = 13;
+  merge.refused = 1;
+  EXPECT_EQ(MergeJson(merge), R"({"added":2,"duplicates":13,"refused":1})");
+}
+
 }  // namespace
 }  // namespace browser
