@@ -47,19 +47,18 @@ std::pair<Cycles, bool> NextToneStart(Cycles asked) {
 
 // `asked` is the clock when the request came, before the screen was brought up to date.
 void QueueTone(std::uint16_t divider, Cycles length, Cycles asked) {
-  platform::Platform& p = ThePlatform();
-  DropFinished(p.Now());
+  DropFinished(Now());
   while (toneEnds.size() >= kToneQueueCapacity) {
     Await(toneEnds.front());
-    DropFinished(p.Now());
+    DropFinished(Now());
   }
   const auto [start, onNextTick] = NextToneStart(asked);
   toneEnds.push_back(start + length);
   silentSince = start + length;
   // Handed over before the wait for its tick, so that a sound device has that time to open.
-  p.PlayTone({start, divider, length});
+  ThePlatform().PlayTone({start, divider, length});
   if (onNextTick)
-    while (p.Now() < start) Await(start);
+    while (Now() < start) Await(start);
 }
 }  // namespace
 
@@ -71,7 +70,7 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
   CheckPoint();
   if (frequency < kMinFrequency || frequency > kMaxFrequency) ReportError(where);
   if (!(ticks >= 0 && ticks <= kMaxTicks)) ReportError(where);
-  const Cycles asked = ThePlatform().Now();
+  const Cycles asked = Now();
   PresentScreen();
   if (ticks == 0) {
     ThePlatform().StopTones(asked);
@@ -86,7 +85,7 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
 
 void Beep() {
   CheckPoint();
-  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep, ThePlatform().Now());
+  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep, Now());
   for (int i = 0; i < kBeepWaitTicks; ++i) WaitForTick();
 }
 
