@@ -1,8 +1,6 @@
 // The evaluation of a guess row: copy it into its row, count "Farbe" and "Pos", show them.
 #include "round/evaluation.h"
 
-#include <string>
-
 #include "round/geometry.h"
 #include "round/guess_entry.h"
 #include "round/pieces.h"
@@ -25,25 +23,26 @@ void OpenRow(int row) {
   }
 }
 
+void PrintCount(int row, int column, Text label, int count) {
+  LocateText(row, column);
+  PrintJoined({ScreenBytes(label), NumberText(count)});
+  EndLine();
+}
+
 void ShowScore(int row) {
   DrawPiece(ButtonPiece, kScoreButtonX, GuessRowY(row));
-  LocateText(ScoreTextRow(row), 36);
   // place: on a row's score button, column 36, 7 cells (the count's two follow)
-  PrintText(std::string(ScreenBytes(Tr("Farbe"))) + NumberText(ColourCount));
-  EndLine();
-  LocateText(ScoreTextRow(row), 45);
+  PrintCount(ScoreTextRow(row), 36, Tr("Farbe"), ColourCount);
   // place: on a row's score button, column 45, 4 cells (the count's two follow)
-  PrintText(std::string(ScreenBytes(Tr("Pos"))) + NumberText(PositionCount));
-  EndLine();
+  PrintCount(ScoreTextRow(row), 45, Tr("Pos"), PositionCount);
   Pause(1);
 }
 
 // Blank cells over the entry row, then its empty squares.
 void ClearEntryRow() {
-  const std::string blanks(25, ' ');
   for (int textRow : {19, 20, 21}) {
     LocateText(textRow, 4);
-    PrintText(blanks);
+    PrintText(BlankCells(25));
   }
   for (int field = 1; field <= kFields; ++field) {
     DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);

@@ -1,8 +1,6 @@
 // Showing the hidden code, and the reveal that ends a round (F10 or the eleventh miss).
 #include "round/solution.h"
 
-#include <string>
-
 #include "common/background.h"
 #include "common/dot_field.h"
 #include "common/endings.h"
@@ -30,7 +28,7 @@ void ShowSolution() {
 void PrintSolutionMessage() {
   // place: row 20, column 5, 26 cells (between two blank lines as long: pad it with blanks)
   const std::string_view message = ScreenBytes(Tr("  DAS WÄRE ES GEWESEN !   "));
-  const std::string blanks(26, ' ');
+  const std::string_view blanks = BlankCells(26);
   const std::string_view lines[] = {blanks, message, blanks};
   int row = 19;
   for (std::string_view line : lines) {

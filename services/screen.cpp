@@ -176,6 +176,21 @@ void PrintText(std::string_view cp437) {
   for (char c : cp437) PutCharacter(std::uint8_t(c));
 }
 
+void PrintJoined(std::initializer_list<std::string_view> cp437Parts) {
+  std::string joined;
+  for (std::string_view part : cp437Parts) joined += part;
+  PrintText(joined);
+}
+
+std::string_view BlankCells(int count) {
+  static constexpr auto kBlanks = [] {
+    std::array<char, kTextColumns> blanks{};
+    blanks.fill(' ');
+    return blanks;
+  }();
+  return {kBlanks.data(), std::size_t(std::clamp(count, 0, kTextColumns))};
+}
+
 std::string_view ScreenBytes(Text text, std::source_location where) {
   const std::optional<std::string_view> cp437 = ScreenText(text);
   if (!cp437) ReportError(where);

@@ -1,7 +1,7 @@
 // The title and menu screen, entered afresh after every ending.
 #include "shell/main_menu.h"
 
-#include <string>
+#include <string_view>
 
 #include "common/background.h"
 #include "common/dot_field.h"
@@ -27,26 +27,27 @@ constexpr int kWhite = 15, kYellow = 14;
 constexpr auto kBoxEdge = Cp437("│");
 constexpr auto kBoxLine = Cp437("│ ");
 
-// A line of the box: its edge, then the text, printed as one.
-std::string BoxLine(Text text) {
-  return std::string(kBoxLine) + std::string(ScreenBytes(text));
-}
-
 void PrintCreditsBox() {
   constexpr int kColumn = 31;
-  const std::string lines[] = {
+  struct BoxLine {
+    std::string_view edge, text;
+  };
+  // Each line of the box: its edge, then the text, printed as one.
+  const BoxLine lines[] = {
       // place: row 11, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("EIN FARBENRATESPIEL")),
+      {kBoxLine, ScreenBytes(Tr("EIN FARBENRATESPIEL"))},
       // place: row 12, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("SOFTWAREENTWICKLUNG")),
+      {kBoxLine, ScreenBytes(Tr("SOFTWAREENTWICKLUNG"))},
       // place: row 13, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("UND VERTRIEB")), std::string(kBoxEdge),
+      {kBoxLine, ScreenBytes(Tr("UND VERTRIEB"))},
+      {kBoxEdge, {}},
       // place: row 15, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("DAS KNOBEL-TEAM")), std::string(kBoxEdge)};
+      {kBoxLine, ScreenBytes(Tr("DAS KNOBEL-TEAM"))},
+      {kBoxEdge, {}}};
   int row = 11;
-  for (const std::string& line : lines) {
+  for (const BoxLine& line : lines) {
     LocateText(row++, kColumn);
-    PrintText(line);
+    PrintJoined({line.edge, line.text});
     EndLine();
   }
 }
@@ -68,10 +69,10 @@ void PrintLabels() {
   PrintText(Tr("<F5> COPYRIGHT"));
   SetColours(kYellow);
   LocateText(23, kColumn);
-  PrintText("<F2>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Easy))));
+  PrintJoined({"<F2>  ", ScreenBytes(rounds::LevelName(rounds::Level::Easy))});
   // The level buttons share their colour: this label keeps the one set for the last.
   LocateText(26, kColumn);
-  PrintText("<F3>  " + std::string(ScreenBytes(rounds::LevelName(rounds::Level::Hard))));
+  PrintJoined({"<F3>  ", ScreenBytes(rounds::LevelName(rounds::Level::Hard))});
   SetColours(kWhite);
   LocateText(29, kColumn);
   // place: row 29, column 33, 14 cells (inside its button)
