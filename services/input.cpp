@@ -59,7 +59,8 @@ bool KeyWaiting() {
 }
 
 void ReplaceKeyboardBuffer(std::uint8_t character, std::uint8_t scanCode) {
-  keyboard.buffer.assign(1, {character, scanCode});
+  keyboard.buffer.clear();
+  keyboard.buffer.push_back({character, scanCode});
 }
 
 void AwaitInput() {
