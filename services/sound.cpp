@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "services/screen_state.h"
 #include "services/services_state.h"
@@ -23,11 +23,12 @@ constexpr std::uint16_t kBeepDivider = 1492;
 constexpr int kBeepSteps = 144;  // 4.5 ticks
 constexpr int kBeepWaitTicks = 8;
 
-std::deque<Cycles>& toneEnds = servicesState.toneEnds;
+std::vector<Cycles>& toneEnds = servicesState.toneEnds;
 std::optional<Cycles>& silentSince = servicesState.silentSince;
 
 void DropFinished(Cycles now) {
-  while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
+  toneEnds.erase(toneEnds.begin(), std::find_if(toneEnds.begin(), toneEnds.end(),
+                                                [now](Cycles end) { return end > now; }));
 }
 
 // Where a tone asked for at `asked` starts, and whether the request waits for that start. It
