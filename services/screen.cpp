@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "services/font.h"
 #include "services/screen_state.h"
@@ -207,9 +209,11 @@ void EndLine() {
 }
 
 std::string NumberText(std::int64_t value) {
-  std::string text = std::to_string(value < 0 ? -value : value);
-  text.insert(text.begin(), value < 0 ? '-' : ' ');
-  return text;
+  std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits10 + 1> text;
+  text[0] = value < 0 ? '-' : ' ';
+  const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+  char* end = std::to_chars(text.data() + 1, text.data() + text.size(), magnitude).ptr;
+  return {text.data(), end};
 }
 
 }  // namespace services
