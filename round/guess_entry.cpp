@@ -71,8 +71,8 @@ void RemoveZones() {
 }
 
 // The peg a key chooses; "3" is tested last, as yellow is in the palette row.
-const DrawingVariable* ChosenPeg(const KeyString& key) {
-  const std::pair<const char*, const DrawingVariable*> kPegs[] = {
+const DrawingVariable* ChosenPeg(std::string_view key) {
+  const std::pair<std::string_view, const DrawingVariable*> kPegs[] = {
       {"1", &BluePeg}, {"2", &GreenPeg}, {"4", &RedPeg}, {"5", &MagentaPeg}, {"3", &YellowPeg}};
   for (const auto& [keyText, peg] : kPegs)
     if (key == keyText) return peg;

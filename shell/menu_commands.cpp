@@ -2,6 +2,7 @@
 #include "shell/menu_commands.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/endings.h"
 #include "round/secret_code.h"
@@ -41,7 +42,7 @@ void DrawPage(std::initializer_list<PageLine> lines) {
   TakeChosenLanguage();
   draw();
   for (;;) {
-    if (ReadKey() == " ") {
+    if (ReadKey() == std::string_view(" ")) {
       ClearScreen();
       common::EnterMainMenu();
     }
@@ -92,7 +93,7 @@ MenuCommand CommandOf(const KeyString& key) {
   if (key == FunctionKeyString(2)) return rounds::MakeEasyCode;
   if (key == FunctionKeyString(3)) return rounds::MakeHardCode;
   if (key == FunctionKeyString(5)) return [] { ShowPage(DrawCreditsPage); };
-  if (key == "\x1b") return common::ExitProgram;
+  if (key == std::string_view("\x1b")) return common::ExitProgram;
   return nullptr;
 }
 }  // namespace
