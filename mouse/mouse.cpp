@@ -47,6 +47,19 @@ bool NothingToDo() {
   return false;
 }
 
+// Among the last n zones, the one that the left button went down in and is still held over.
+const Zone* ClickedZone(int n) {
+  const platform::MouseState state = services::ReadMouse();
+  if (n <= 0 || zones.empty() || !state.leftDown) return nullptr;
+  const int pressRow = state.pressY / kCellSize + 1, pressColumn = state.pressX / kCellSize + 1;
+  const auto first = zones.end() - std::min<std::ptrdiff_t>(n, std::ssize(zones));
+  const auto zone = std::find_if(first, zones.end(),
+                                 [&](const Zone& z) { return z.Contains(pressRow, pressColumn); });
+  if (zone == zones.end() || !zone->Contains(state.y / kCellSize + 1, state.x / kCellSize + 1))
+    return nullptr;
+  return &*zone;
+}
+
 // The held button repeats its key: the first repeat after a delay, later ones every tick.
 bool ButtonStaysDownFor(std::int64_t ticks) {
   const std::int64_t until = services::TickCount() + ticks;
@@ -100,15 +113,8 @@ bool PollMouseZones(int n) {
   }
   if (!Present()) return NothingToDo();
   SetPointer(true);
-  const platform::MouseState state = services::ReadMouse();
-  if (n <= 0 || zones.empty() || !state.leftDown) return NothingToDo();
-
-  const int pressRow = state.pressY / kCellSize + 1, pressColumn = state.pressX / kCellSize + 1;
-  const auto first = zones.end() - std::min<std::ptrdiff_t>(n, std::ssize(zones));
-  const auto zone = std::find_if(first, zones.end(),
-                                 [&](const Zone& z) { return z.Contains(pressRow, pressColumn); });
-  if (zone == zones.end()) return NothingToDo();
-  if (!zone->Contains(state.y / kCellSize + 1, state.x / kCellSize + 1)) return NothingToDo();
+  const Zone* zone = ClickedZone(n);
+  if (!zone) return NothingToDo();
 
   int repeats = 0;
   if (lastDelivery && lastDelivery->character == zone->character &&

@@ -34,11 +34,10 @@ void BoardSetUp() {
     DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);
     if (field < kFields) Pause(0.1);
   }
-  DrawPiece(BluePeg, LeftFieldX(1), kPaletteRowY);
-  DrawPiece(GreenPeg, LeftFieldX(2), kPaletteRowY);
-  DrawPiece(RedPeg, LeftFieldX(3), kPaletteRowY);
-  DrawPiece(MagentaPeg, LeftFieldX(4), kPaletteRowY);
-  DrawPiece(YellowPeg, LeftFieldX(5), kPaletteRowY);
+  const DrawingVariable* const palette[] = {&BluePeg, &GreenPeg, &RedPeg, &MagentaPeg, &YellowPeg};
+  for (int field = 1; field <= kFields; ++field) {
+    DrawPiece(*palette[field - 1], LeftFieldX(field), kPaletteRowY);
+  }
   for (int field = 1; field <= kFields; ++field) {
     DrawPiece(SquarePiece, GuessFieldX(field), GuessRowY(1));
   }

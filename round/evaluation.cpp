@@ -1,13 +1,10 @@
 // The evaluation of a guess row: copy it into its row, count "Farbe" and "Pos", show them.
 #include "round/evaluation.h"
 
-#include <string>
-
 #include "round/geometry.h"
 #include "round/guess_entry.h"
 #include "round/pieces.h"
 #include "round/round_report.h"
-#include "services/composed_text.h"
 #include "services/input.h"
 #include "services/screen.h"
 #include "services/sound.h"
@@ -26,29 +23,26 @@ void OpenRow(int row) {
   }
 }
 
+void PrintCount(int row, int column, Text label, int count) {
+  LocateText(row, column);
+  PrintJoined({ScreenBytes(label), NumberText(count)});
+  EndLine();
+}
+
 void ShowScore(int row) {
   DrawPiece(ButtonPiece, kScoreButtonX, GuessRowY(row));
-  LocateText(ScoreTextRow(row), 36);
   // place: on a row's score button, column 36, 7 cells (the count's two follow)
-  ComposedText colours(ScreenBytes(Tr("Farbe")));
-  colours += NumberText(ColourCount);
-  PrintText(colours);
-  EndLine();
-  LocateText(ScoreTextRow(row), 45);
+  PrintCount(ScoreTextRow(row), 36, Tr("Farbe"), ColourCount);
   // place: on a row's score button, column 45, 4 cells (the count's two follow)
-  ComposedText positions(ScreenBytes(Tr("Pos")));
-  positions += NumberText(PositionCount);
-  PrintText(positions);
-  EndLine();
+  PrintCount(ScoreTextRow(row), 45, Tr("Pos"), PositionCount);
   Pause(1);
 }
 
 // Blank cells over the entry row, then its empty squares.
 void ClearEntryRow() {
-  const std::string_view blanks = Blanks(25);
   for (int textRow : {19, 20, 21}) {
     LocateText(textRow, 4);
-    PrintText(blanks);
+    PrintText(BlankCells(25));
   }
   for (int field = 1; field <= kFields; ++field) {
     DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);

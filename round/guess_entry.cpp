@@ -2,6 +2,8 @@
 #include "round/guess_entry.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "mouse/mouse.h"
 #include "round/button_labels.h"
@@ -11,7 +13,6 @@
 #include "round/quit_from_round.h"
 #include "round/solution.h"
 #include "round/win_sequence.h"
-#include "services/composed_text.h"
 #include "services/screen.h"
 #include "services/text.h"
 #include "services/time.h"
@@ -69,19 +70,13 @@ void RemoveZones() {
   EndWithSolutionShown();
 }
 
-// "3" is tested last, as yellow is in the palette row.
-void DrawChosenPeg(const KeyString& key, int field) {
-  const int x = LeftFieldX(field);
-  if (key == "1")
-    DrawPiece(BluePeg, x, kEntryRowY);
-  else if (key == "2")
-    DrawPiece(GreenPeg, x, kEntryRowY);
-  else if (key == "4")
-    DrawPiece(RedPeg, x, kEntryRowY);
-  else if (key == "5")
-    DrawPiece(MagentaPeg, x, kEntryRowY);
-  else if (key == "3")
-    DrawPiece(YellowPeg, x, kEntryRowY);
+// The peg a key chooses; "3" is tested last, as yellow is in the palette row.
+const DrawingVariable* ChosenPeg(std::string_view key) {
+  const std::pair<std::string_view, const DrawingVariable*> kPegs[] = {
+      {"1", &BluePeg}, {"2", &GreenPeg}, {"4", &RedPeg}, {"5", &MagentaPeg}, {"3", &YellowPeg}};
+  for (const auto& [keyText, peg] : kPegs)
+    if (key == keyText) return peg;
+  return nullptr;
 }
 
 void EnterRow() {
@@ -89,18 +84,17 @@ void EnterRow() {
   ++RowCounter;
   for (int field = 1; field <= kFields; ++field) {
     // place: row 25, column 5, 22 cells (the field's number and " ?" follow; 25 cells cleared)
-    ComposedText prompt(ScreenBytes(Tr("Welche Farbe für Feld ")));
-    prompt += char('0' + field);
-    prompt += " ?";
+    const std::string_view question = ScreenBytes(Tr("Welche Farbe für Feld "));
+    const char number = char('0' + field);
     LocateText(kPromptRow, kPromptColumn);
     SetColours(15);
-    PrintText(prompt);
+    PrintJoined({question, {&number, 1}, " ?"});
     while (!mouse::PollMouseZones(mouse::MouseZoneCount())) {
     }
-    const KeyString key = FieldKeys[std::size_t(field - 1)] = ReadKey();
+    const KeyString& key = FieldKeys[std::size_t(field - 1)] = ReadKey();
     if (field == 1 && key == kEscape) EscapeSteps();
     if (field == 1 && key == kSolutionButton) SolutionSteps();
-    DrawChosenPeg(key, field);
+    if (const DrawingVariable* peg = ChosenPeg(key)) DrawPiece(*peg, LeftFieldX(field), kEntryRowY);
     RemoveZones();
     if (field < kFields) RegisterZones();
   }

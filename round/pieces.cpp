@@ -1,9 +1,13 @@
 // The pieces' strings, each joined from its two literals, and how pieces and pegs are drawn.
 #include "round/pieces.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 #include <string>
 
-#include "services/composed_text.h"
+#include "services/drawing.h"
 
 namespace rounds {
 namespace {
@@ -51,13 +55,17 @@ void SetPieces() {
 }
 
 void DrawPiece(const services::DrawingVariable& piece, int x, int y) {
-  services::ComposedText command("bm");
-  command += std::to_string(x);
-  command += ',';
-  command += std::to_string(y);
-  command += " x";
-  command += services::DrawingRef(piece);
-  services::RunDrawing(command);
+  // "bm<x>,<y> x" and the piece's reference, made on the stack: no string lives on while the
+  // piece is drawn.
+  constexpr int kNumberSize = std::numeric_limits<int>::digits10 + 2;  // a sign and every digit
+  std::array<char, 2 + kNumberSize + 1 + kNumberSize + 2 + services::kDrawingRefSize> commands;
+  char* end = std::copy_n("bm", 2, commands.begin());
+  end = std::to_chars(end, end + kNumberSize, x).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, end + kNumberSize, y).ptr;
+  end = std::copy_n(" x", 2, end);
+  for (char c : services::DrawingRef(piece)) *end++ = c;
+  services::RunDrawing({commands.data(), std::size_t(end - commands.data())});
 }
 
 namespace {

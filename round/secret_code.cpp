@@ -29,6 +29,15 @@ bool DrawOrTakeChosen(Level level, void (*draw)(Code&)) {
   NextChosenCode.reset();
   return true;
 }
+
+// The level's tone, the seeding, the code and the board.
+[[noreturn]] void MakeCode(Level level, int frequency, double ticks, void (*draw)(Code&)) {
+  PlayTone(frequency, ticks);
+  Randomize(TimeOfDay());
+  NoteCodeMade(level, DrawOrTakeChosen(level, draw));
+  ClearScreen();
+  BoardSetUp();
+}
 }  // namespace
 
 void ChooseNextCode(const ChosenCode& chosen) {
@@ -49,19 +58,11 @@ void DrawEasyCode(Code& code) {
 }
 
 void MakeHardCode() {
-  PlayTone(300, 4);
-  Randomize(TimeOfDay());
-  NoteCodeMade(Level::Hard, DrawOrTakeChosen(Level::Hard, DrawHardCode));
-  ClearScreen();
-  BoardSetUp();
+  MakeCode(Level::Hard, 300, 4, DrawHardCode);
 }
 
 void MakeEasyCode() {
-  PlayTone(100, 2);
-  Randomize(TimeOfDay());
-  NoteCodeMade(Level::Easy, DrawOrTakeChosen(Level::Easy, DrawEasyCode));
-  ClearScreen();
-  BoardSetUp();
+  MakeCode(Level::Easy, 100, 2, DrawEasyCode);
 }
 
 }  // namespace rounds

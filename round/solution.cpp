@@ -9,7 +9,6 @@
 #include "round/pieces.h"
 #include "round/round_report.h"
 #include "round/secret_code.h"
-#include "services/composed_text.h"
 #include "services/drawing.h"
 #include "services/screen.h"
 #include "services/text.h"
@@ -29,7 +28,7 @@ void ShowSolution() {
 void PrintSolutionMessage() {
   // place: row 20, column 5, 26 cells (between two blank lines as long: pad it with blanks)
   const std::string_view message = ScreenBytes(Tr("  DAS WÄRE ES GEWESEN !   "));
-  const std::string_view blanks = Blanks(26);
+  const std::string_view blanks = BlankCells(26);
   const std::string_view lines[] = {blanks, message, blanks};
   int row = 19;
   for (std::string_view line : lines) {

@@ -1,9 +1,9 @@
-// Texts put together for the screen or a drawing, held in place instead of on the heap.
+// A text put together for the screen, held in place instead of on the heap.
 //
 // The page's program catches the game's endings only in the program's loop: they unwind every
 // other frame without running its destructors. A text that waits with its frame, as one being
-// printed or drawn does, must therefore own no memory, or each ending that came through a wait
-// under it would leak it.
+// printed does, must therefore own no memory, or each ending that came through a wait under it
+// would leak it.
 #pragma once
 
 #include <algorithm>
@@ -36,13 +36,5 @@ class ComposedText {
   std::array<char, kCapacity> bytes_{};
   std::size_t size_ = 0;
 };
-
-// `count` blanks, up to a screen row's.
-constexpr std::string_view Blanks(std::size_t count) {
-  constexpr std::string_view kRow =
-      "                                                                                ";
-  static_assert(kRow.size() == ComposedText::kCapacity);
-  return kRow.substr(0, count);
-}
 
 }  // namespace services

@@ -94,13 +94,16 @@ void DrawLine(ScreenState& screen, Point from, Point to, int colour) {
   }
 }
 
-// Reads one drawing string from the front; anything malformed ends the program with the report
-// for `where`.
+// What stops the parse at a malformed command; RunDrawing reports it once out of the parse, so
+// that the parse itself never waits.
+struct MalformedDrawing {};
+
+// Reads one drawing string from the front; anything malformed throws MalformedDrawing.
 class Reader {
  public:
-  Reader(std::string_view text, std::source_location where) : rest_(text), where_(where) {}
+  explicit Reader(std::string_view text) : rest_(text) {}
 
-  [[noreturn]] void Fail() const { ReportError(where_); }
+  [[noreturn]] void Fail() const { throw MalformedDrawing{}; }
 
   bool AtEnd() {
     SkipBlanks();
@@ -171,16 +174,15 @@ class Reader {
   }
 
   std::string_view rest_;
-  std::source_location where_;
 };
 
 // Runs drawing strings, nested through X, on the screen's pen and drawing colour.
 class Interpreter {
  public:
-  Interpreter(ScreenState& screen, std::source_location where) : screen_(screen), where_(where) {}
+  explicit Interpreter(ScreenState& screen) : screen_(screen) {}
 
   void Run(std::string_view text, int depth) {
-    Reader in(text, where_);
+    Reader in(text);
     bool moveOnly = false, keepPen = false;
     while (!in.AtEnd()) {
       const char command = in.Letter();
@@ -270,13 +272,16 @@ class Interpreter {
   }
 
   ScreenState& screen_;
-  std::source_location where_;
 };
 }  // namespace
 
 void RunDrawing(std::string_view commands, std::source_location where) {
   CheckPoint();
-  Interpreter(MutableScreen(), where).Run(commands, 0);
+  try {
+    Interpreter(MutableScreen()).Run(commands, 0);
+  } catch (const MalformedDrawing&) {
+    ReportError(where);
+  }
 }
 
 void FloodFill(double x, double y, std::optional<int> fill, std::optional<int> border) {

@@ -2,6 +2,7 @@
 // variables and their references, and the flood fill.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <source_location>
@@ -29,6 +30,7 @@ class DrawingVariable {
 };
 
 // The five-byte token that follows X: byte 3, then the variable's identity.
+inline constexpr std::size_t kDrawingRefSize = 5;
 std::string DrawingRef(const DrawingVariable& variable);
 
 // Runs a drawing string; a malformed one stops at the bad command and ends the program

@@ -1,14 +1,11 @@
 // How a five-byte reference token finds its drawing variable again.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "services/drawing.h"
 
 namespace services {
-
-inline constexpr std::size_t kDrawingRefSize = 5;
 
 // The variable that the token at the start of `text` names, or nullptr when `text` does not
 // begin with a reference to a living variable.

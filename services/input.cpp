@@ -49,7 +49,7 @@ KeyString ReadKey() {
   if (keyboard.buffer.empty()) AwaitInput();
   if (keyboard.buffer.empty()) return {};
   const KeyWord key = keyboard.buffer.front();
-  keyboard.buffer.pop_front();
+  keyboard.buffer.erase(keyboard.buffer.begin());
   if (key.character != 0) return KeyString(1, char(key.character));
   return KeyString{char(0), char(key.scanCode)};
 }
@@ -59,7 +59,8 @@ bool KeyWaiting() {
 }
 
 void ReplaceKeyboardBuffer(std::uint8_t character, std::uint8_t scanCode) {
-  keyboard.buffer.assign(1, {character, scanCode});
+  keyboard.buffer.clear();
+  keyboard.buffer.push_back({character, scanCode});
 }
 
 void AwaitInput() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "platform/platform.h"
 #include "services/input.h"
@@ -19,7 +19,7 @@ class Keyboard final : public platform::InputSink {
   void KeyPressed(std::uint8_t character, std::uint8_t scanCode) override;
   void BreakRequested() override;
 
-  std::deque<KeyWord> buffer;
+  std::vector<KeyWord> buffer;  // the oldest first: at most kKeyboardCapacity keys
   TrapState trapState = TrapState::Off;
   bool trapPending = false;
   TrapHandler handler = nullptr;

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
+#include "services/composed_text.h"
 #include "services/font.h"
 #include "services/screen_state.h"
 #include "services/services_state.h"
@@ -176,6 +179,21 @@ void PrintText(std::string_view cp437) {
   for (char c : cp437) PutCharacter(std::uint8_t(c));
 }
 
+void PrintJoined(std::initializer_list<std::string_view> cp437Parts) {
+  ComposedText joined;
+  for (std::string_view part : cp437Parts) joined += part;
+  PrintText(joined);
+}
+
+std::string_view BlankCells(int count) {
+  static constexpr auto kBlanks = [] {
+    std::array<char, kTextColumns> blanks{};
+    blanks.fill(' ');
+    return blanks;
+  }();
+  return {kBlanks.data(), std::size_t(std::clamp(count, 0, kTextColumns))};
+}
+
 std::string_view ScreenBytes(Text text, std::source_location where) {
   const std::optional<std::string_view> cp437 = ScreenText(text);
   if (!cp437) ReportError(where);
@@ -192,9 +210,11 @@ void EndLine() {
 }
 
 std::string NumberText(std::int64_t value) {
-  std::string text = std::to_string(value < 0 ? -value : value);
-  text.insert(text.begin(), value < 0 ? '-' : ' ');
-  return text;
+  std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits10 + 1> text;
+  text[0] = value < 0 ? '-' : ' ';
+  const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+  char* end = std::to_chars(text.data() + 1, text.data() + text.size(), magnitude).ptr;
+  return {text.data(), end};
 }
 
 }  // namespace services

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -25,6 +26,10 @@ void SetColours(std::optional<int> foreground, std::optional<int> background = {
 void SetPixel(double x, double y, std::optional<int> colour = {});
 void LocateText(int row, int column, std::source_location where = std::source_location::current());
 void PrintText(std::string_view cp437);
+// The parts printed as one text, as if joined first.
+void PrintJoined(std::initializer_list<std::string_view> cp437Parts);
+// `count` blank cells, up to a text row's 80.
+std::string_view BlankCells(int count);
 // A text of the program as code page 437 bytes in the language the screens show; one missing
 // from the translation template is an error.
 std::string_view ScreenBytes(Text text,

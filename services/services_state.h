@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/vga.h"
 #include "services/input_state.h"
@@ -14,7 +14,7 @@ namespace services {
 struct ServicesState {
   ScreenState screen;
   Keyboard keyboard;
-  std::deque<platform::Cycles> toneEnds;        // when each unfinished tone ends, in order
+  std::vector<platform::Cycles> toneEnds;       // when each unfinished tone ends, in order
   std::optional<platform::Cycles> silentSince;  // when the tones fell silent; none yet: nothing
   int drawingScale = 4;                         // quarters of a pixel per unit
   int drawingTurnDegrees = 0;                   // counter-clockwise on the screen

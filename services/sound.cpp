@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "services/screen_state.h"
 #include "services/services_state.h"
@@ -23,11 +23,12 @@ constexpr std::uint16_t kBeepDivider = 1492;
 constexpr int kBeepSteps = 144;  // 4.5 ticks
 constexpr int kBeepWaitTicks = 8;
 
-std::deque<Cycles>& toneEnds = servicesState.toneEnds;
+std::vector<Cycles>& toneEnds = servicesState.toneEnds;
 std::optional<Cycles>& silentSince = servicesState.silentSince;
 
 void DropFinished(Cycles now) {
-  while (!toneEnds.empty() && toneEnds.front() <= now) toneEnds.pop_front();
+  toneEnds.erase(toneEnds.begin(), std::find_if(toneEnds.begin(), toneEnds.end(),
+                                                [now](Cycles end) { return end > now; }));
 }
 
 // Where a tone asked for at `asked` starts, and whether the request waits for that start. It
@@ -47,19 +48,18 @@ std::pair<Cycles, bool> NextToneStart(Cycles asked) {
 
 // `asked` is the clock when the request came, before the screen was brought up to date.
 void QueueTone(std::uint16_t divider, Cycles length, Cycles asked) {
-  platform::Platform& p = ThePlatform();
-  DropFinished(p.Now());
+  DropFinished(Now());
   while (toneEnds.size() >= kToneQueueCapacity) {
     Await(toneEnds.front());
-    DropFinished(p.Now());
+    DropFinished(Now());
   }
   const auto [start, onNextTick] = NextToneStart(asked);
   toneEnds.push_back(start + length);
   silentSince = start + length;
   // Handed over before the wait for its tick, so that a sound device has that time to open.
-  p.PlayTone({start, divider, length});
+  ThePlatform().PlayTone({start, divider, length});
   if (onNextTick)
-    while (p.Now() < start) Await(start);
+    while (Now() < start) Await(start);
 }
 }  // namespace
 
@@ -71,7 +71,7 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
   CheckPoint();
   if (frequency < kMinFrequency || frequency > kMaxFrequency) ReportError(where);
   if (!(ticks >= 0 && ticks <= kMaxTicks)) ReportError(where);
-  const Cycles asked = ThePlatform().Now();
+  const Cycles asked = Now();
   PresentScreen();
   if (ticks == 0) {
     ThePlatform().StopTones(asked);
@@ -86,7 +86,7 @@ void PlayTone(int frequency, double ticks, std::source_location where) {
 
 void Beep() {
   CheckPoint();
-  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep, ThePlatform().Now());
+  QueueTone(kBeepDivider, kBeepSteps * platform::kCyclesPerToneStep, Now());
   for (int i = 0; i < kBeepWaitTicks; ++i) WaitForTick();
 }
 

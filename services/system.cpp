@@ -22,7 +22,7 @@ platform::Platform* current = nullptr;
 
 void WaitForQueuedTones() {
   platform::Platform& p = ThePlatform();
-  while (p.Now() < ToneQueueEnd()) p.WaitForEvent(ToneQueueEnd());
+  while (Now() < ToneQueueEnd()) p.WaitForEvent(ToneQueueEnd());
 }
 
 // Queued tones finish, then the display returns to the text screen.
@@ -69,7 +69,7 @@ void CheckPoint() {
 void Await(platform::Cycles deadline) {
   const platform::Cycles nextTick = (TickCount() + 1) * platform::kCyclesPerTick;
   current->WaitForEvent(std::min(deadline, nextTick));
-  if (current->Now() >= nextTick && BreakPending()) End();
+  if (Now() >= nextTick && BreakPending()) End();
 }
 
 void End() {

@@ -26,13 +26,17 @@ std::uint64_t NextRandom() {
 }
 }  // namespace
 
+platform::Cycles Now() {
+  return ThePlatform().Now();
+}
+
 std::int64_t TickCount() {
-  return ThePlatform().Now() / kCyclesPerTick;
+  return Now() / kCyclesPerTick;
 }
 
 void WaitForTick() {
   const platform::Cycles next = (TickCount() + 1) * kCyclesPerTick;
-  while (ThePlatform().Now() < next) Await(next);
+  while (Now() < next) Await(next);
 }
 
 void Pause(double seconds, std::source_location where) {

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <source_location>
 
+#include "platform/vga.h"
+
 namespace services {
 
+// The platform's clock, in cycles.
+platform::Cycles Now();
 // Whole clock ticks since midnight.
 std::int64_t TickCount();
 // Waits until the clock ticks once more, delivering input meanwhile; a break request ends the

@@ -10,7 +10,6 @@
 #include "round/level_names.h"
 #include "round/pieces.h"
 #include "round/solution.h"
-#include "services/composed_text.h"
 #include "services/cp437_text.h"
 #include "services/drawing.h"
 #include "services/input.h"
@@ -28,28 +27,27 @@ constexpr int kWhite = 15, kYellow = 14;
 constexpr auto kBoxEdge = Cp437("│");
 constexpr auto kBoxLine = Cp437("│ ");
 
-// A line of the box: its edge, then the text, printed as one.
-ComposedText BoxLine(Text text) {
-  ComposedText line(kBoxLine);
-  line += ScreenBytes(text);
-  return line;
-}
-
 void PrintCreditsBox() {
   constexpr int kColumn = 31;
-  const ComposedText lines[] = {
+  struct BoxLine {
+    std::string_view edge, text;
+  };
+  // Each line of the box: its edge, then the text, printed as one.
+  const BoxLine lines[] = {
       // place: row 11, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("EIN FARBENRATESPIEL")),
+      {kBoxLine, ScreenBytes(Tr("EIN FARBENRATESPIEL"))},
       // place: row 12, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("SOFTWAREENTWICKLUNG")),
+      {kBoxLine, ScreenBytes(Tr("SOFTWAREENTWICKLUNG"))},
       // place: row 13, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("UND VERTRIEB")), ComposedText(kBoxEdge),
+      {kBoxLine, ScreenBytes(Tr("UND VERTRIEB"))},
+      {kBoxEdge, {}},
       // place: row 15, column 33, 20 cells (after the box's edge, up to the dot field)
-      BoxLine(Tr("DAS KNOBEL-TEAM")), ComposedText(kBoxEdge)};
+      {kBoxLine, ScreenBytes(Tr("DAS KNOBEL-TEAM"))},
+      {kBoxEdge, {}}};
   int row = 11;
-  for (const ComposedText& line : lines) {
+  for (const BoxLine& line : lines) {
     LocateText(row++, kColumn);
-    PrintText(line);
+    PrintJoined({line.edge, line.text});
     EndLine();
   }
 }
@@ -57,13 +55,6 @@ void PrintCreditsBox() {
 void DrawButtons() {
   rounds::SetButtonPiece();
   for (int top : {295, 100, 342, 388, 437}) rounds::DrawPiece(rounds::ButtonPiece, 245, top);
-}
-
-// A level's button: its key, then its name.
-ComposedText LevelLabel(std::string_view key, rounds::Level level) {
-  ComposedText label(key);
-  label += ScreenBytes(rounds::LevelName(level));
-  return label;
 }
 
 void PrintLabels() {
@@ -78,10 +69,10 @@ void PrintLabels() {
   PrintText(Tr("<F5> COPYRIGHT"));
   SetColours(kYellow);
   LocateText(23, kColumn);
-  PrintText(LevelLabel("<F2>  ", rounds::Level::Easy));
+  PrintJoined({"<F2>  ", ScreenBytes(rounds::LevelName(rounds::Level::Easy))});
   // The level buttons share their colour: this label keeps the one set for the last.
   LocateText(26, kColumn);
-  PrintText(LevelLabel("<F3>  ", rounds::Level::Hard));
+  PrintJoined({"<F3>  ", ScreenBytes(rounds::LevelName(rounds::Level::Hard))});
   SetColours(kWhite);
   LocateText(29, kColumn);
   // place: row 29, column 33, 14 cells (inside its button)

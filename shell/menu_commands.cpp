@@ -2,6 +2,7 @@
 #include "shell/menu_commands.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/endings.h"
 #include "round/secret_code.h"
@@ -41,7 +42,7 @@ void DrawPage(std::initializer_list<PageLine> lines) {
   TakeChosenLanguage();
   draw();
   for (;;) {
-    if (ReadKey() == " ") {
+    if (ReadKey() == std::string_view(" ")) {
       ClearScreen();
       common::EnterMainMenu();
     }
@@ -83,16 +84,24 @@ void DrawCreditsPage() {
             {17, kRule},
             {28, ScreenBytes(kSpaceBarLine)}});
 }
+
+using MenuCommand = void (*)();
+
+// What a key of the menu starts, or nothing.
+MenuCommand CommandOf(const KeyString& key) {
+  if (key == FunctionKeyString(1)) return [] { ShowPage(DrawHelpPage); };
+  if (key == FunctionKeyString(2)) return rounds::MakeEasyCode;
+  if (key == FunctionKeyString(3)) return rounds::MakeHardCode;
+  if (key == FunctionKeyString(5)) return [] { ShowPage(DrawCreditsPage); };
+  if (key == std::string_view("\x1b")) return common::ExitProgram;
+  return nullptr;
+}
 }  // namespace
 
 void MenuKeyLoop() {
   for (;;) {
-    const KeyString key = ReadKey();
-    if (key == FunctionKeyString(1)) ShowPage(DrawHelpPage);
-    if (key == FunctionKeyString(2)) rounds::MakeEasyCode();
-    if (key == FunctionKeyString(3)) rounds::MakeHardCode();
-    if (key == FunctionKeyString(5)) ShowPage(DrawCreditsPage);
-    if (key == "\x1b") common::ExitProgram();
+    // The key is gone before its command starts: no command returns.
+    if (const MenuCommand command = CommandOf(ReadKey())) command();
     // The menu drawn afresh in the language chosen while it waited.
     if (TakeChosenLanguage()) common::EnterMainMenu();
   }

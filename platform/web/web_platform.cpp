@@ -62,9 +62,8 @@ void WebPlatform::WaitForEvent(Cycles deadline) {
 
 int WebPlatform::DeliverInput() {
   mouse_.NextBatch();
-  int delivered = 0;
-  for (; !events_.empty(); events_.pop_front(), ++delivered) {
-    const Event& e = events_.front();
+  // The sink and the pointer only take the events in: none adds another meanwhile.
+  for (const Event& e : events_) {
     switch (e.kind) {
       case Event::Kind::Key:
         sink_->KeyPressed(e.key.character, e.key.scanCode);
@@ -82,6 +81,8 @@ int WebPlatform::DeliverInput() {
         break;
     }
   }
+  const int delivered = int(events_.size());
+  events_.clear();
   return delivered;
 }
 

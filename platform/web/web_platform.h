@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -63,7 +62,7 @@ class WebPlatform final : public Platform {
 
   InputSink* sink_ = nullptr;
   Cycles origin_;  // the clock at the page's time origin
-  std::deque<Event> events_;
+  std::vector<Event> events_;
   MouseTracker mouse_;
   PointerBounds bounds_{0, 0, kScreenWidth - 1, kScreenHeight - 1};
   bool colourBlind_;

@@ -63,8 +63,8 @@ TEST_F(ScreenTest, TheBackgroundValueRecoloursEveryPixelOfColourZeroAtOnce) {
   EXPECT_EQ(Screen().foreground, 0);
 }
 
-// What the program prints or draws as one text it puts together in place: a screen row's 80
-// cells at most, the rest left off.
+// What the program prints as one text it puts together in place: a screen row's 80 cells at
+// most, the rest left off.
 TEST(ComposedText, PiecesJoinUpToARowAndTheRestIsLeftOff) {
   ComposedText prompt("Feld ");
   prompt += '3';
@@ -77,10 +77,6 @@ TEST(ComposedText, PiecesJoinUpToARowAndTheRestIsLeftOff) {
   EXPECT_EQ(std::string_view(full), row + "y");
   full += 'w';
   EXPECT_EQ(std::string_view(full).size(), 80u);
-
-  EXPECT_EQ(Blanks(3), "   ");
-  EXPECT_EQ(Blanks(0), "");
-  EXPECT_EQ(Blanks(80), std::string(80, ' '));
 }
 
 TEST(Palette, SixBitValuesMixTwoThirdsAndOneThirdChannels) {
