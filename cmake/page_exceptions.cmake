@@ -3,11 +3,10 @@
 #
 # In the page's program only the program's loop, shell::RunProgram (its name as the linker knows
 # it), catches: every other call goes without the landing pad that a frame's destructors would
-# need, which takes a twelfth off the program. A transfer passes those frames without
-# running their destructors, so none that it passes may hold memory of its own then
-# (services/composed_text.h holds the texts that wait with their frame); the input storms check
-# that no ending frees memory on its way. The unit tests catch what they test, and keep every
-# landing pad.
+# need, which takes a twelfth off the program. A transfer passes those frames without running
+# their destructors, so none that it passes may hold memory of its own then (PrintJoined joins
+# its text on the stack, DrawPiece its commands); the input storms check that no ending frees
+# memory on its way. The unit tests catch what they test, and keep every landing pad.
 add_compile_options(-fexceptions)
 if(NOT BUILD_TESTING)
   set(KNOBEL_PAGE_CATCHING

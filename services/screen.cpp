@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "services/composed_text.h"
 #include "services/font.h"
 #include "services/screen_state.h"
 #include "services/services_state.h"
@@ -179,10 +178,15 @@ void PrintText(std::string_view cp437) {
   for (char c : cp437) PutCharacter(std::uint8_t(c));
 }
 
+// Joined on the stack, not the heap: the page's program catches the game's endings only in the
+// program's loop, and they unwind every other frame without running its destructors, so a text
+// that waits with its frame, as one being printed does, must own no memory.
 void PrintJoined(std::initializer_list<std::string_view> cp437Parts) {
-  ComposedText joined;
-  for (std::string_view part : cp437Parts) joined += part;
-  PrintText(joined);
+  std::array<char, kTextColumns> joined;
+  std::size_t size = 0;
+  for (std::string_view part : cp437Parts)
+    size += part.copy(joined.data() + size, joined.size() - size);
+  PrintText({joined.data(), size});
 }
 
 std::string_view BlankCells(int count) {

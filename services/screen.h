@@ -26,7 +26,7 @@ void SetColours(std::optional<int> foreground, std::optional<int> background = {
 void SetPixel(double x, double y, std::optional<int> colour = {});
 void LocateText(int row, int column, std::source_location where = std::source_location::current());
 void PrintText(std::string_view cp437);
-// The parts printed as one text, as if joined first.
+// The parts printed as one text, as if joined first; what passes a row's 80 cells is left off.
 void PrintJoined(std::initializer_list<std::string_view> cp437Parts);
 // `count` blank cells, up to a text row's 80.
 std::string_view BlankCells(int count);

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "services/composed_text.h"
 #include "services/cp437_text.h"
 #include "services/font.h"
 #include "services/screen_state.h"
@@ -63,22 +62,6 @@ TEST_F(ScreenTest, TheBackgroundValueRecoloursEveryPixelOfColourZeroAtOnce) {
   EXPECT_EQ(Screen().foreground, 0);
 }
 
-// What the program prints as one text it puts together in place: a screen row's 80 cells at
-// most, the rest left off.
-TEST(ComposedText, PiecesJoinUpToARowAndTheRestIsLeftOff) {
-  ComposedText prompt("Feld ");
-  prompt += '3';
-  prompt += " ?";
-  EXPECT_EQ(std::string_view(prompt), "Feld 3 ?");
-
-  const std::string row(79, 'x');
-  ComposedText full(row);
-  full += "yz";
-  EXPECT_EQ(std::string_view(full), row + "y");
-  full += 'w';
-  EXPECT_EQ(std::string_view(full).size(), 80u);
-}
-
 TEST(Palette, SixBitValuesMixTwoThirdsAndOneThirdChannels) {
   EXPECT_EQ(platform::RgbOf(0x14), (platform::Rgb{170, 85, 0}));
   EXPECT_EQ(platform::RgbOf(0x3E), (platform::Rgb{255, 255, 85}));
@@ -127,6 +110,19 @@ TEST_F(ScreenTest, TextCellsAreOpaqueAndOnlyThePrintedCellsChange) {
   EXPECT_EQ(Picture().Pixel(8, 32), 4);   // below
   EXPECT_EQ(Screen().cursorColumn, 4);
   EXPECT_EQ(sim->Events().back().event, "print 2 2 Aü");
+}
+
+// The parts go out as one text, one print, up to a row's 80 cells.
+TEST_F(ScreenTest, JoinedPartsArePrintedAsOneTextOfARowAtMost) {
+  LocateText(3, 5);
+  PrintJoined({"Feld ", "3", " ?"});
+  EXPECT_EQ(sim->Events().back().event, "print 3 5 Feld 3 ?");
+  EXPECT_EQ(Screen().cursorColumn, 13);
+
+  const std::string row(79, 'x');
+  LocateText(4, 1);
+  PrintJoined({row, "yz"});
+  EXPECT_EQ(sim->Events().back().event, "print 4 1 " + row + "y");
 }
 
 TEST_F(ScreenTest, TheGlyphsTheGameUsesAreInTheFont) {
