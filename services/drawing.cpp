@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -275,13 +276,23 @@ class Interpreter {
 };
 }  // namespace
 
+namespace {
+// Whether the commands ran whole: a malformed one ends them. A function of its own, of plain
+// types and never inlined, so that the page's program lets it catch under a name that every
+// Emscripten gives it alike (cmake/page_exceptions.cmake).
+[[gnu::noinline]] bool RanWhole(const char* commands, std::size_t size) {
+  try {
+    Interpreter(MutableScreen()).Run({commands, size}, 0);
+    return true;
+  } catch (const MalformedDrawing&) {
+    return false;
+  }
+}
+}  // namespace
+
 void RunDrawing(std::string_view commands, std::source_location where) {
   CheckPoint();
-  try {
-    Interpreter(MutableScreen()).Run(commands, 0);
-  } catch (const MalformedDrawing&) {
-    ReportError(where);
-  }
+  if (!RanWhole(commands.data(), commands.size())) ReportError(where);
 }
 
 void FloodFill(double x, double y, std::optional<int> fill, std::optional<int> border) {
