@@ -142,8 +142,7 @@ inline constexpr Texts kTexts{
 // An average as the language writes it: one decimal, after a comma in German ("4,5").
 inline std::string DecimalText(double value) {
   std::string text;
-  AppendNumber(text, std::lround(value * 10));
-  if (text.size() < 2) text.insert(0, "0");
+  AppendNumber(text, std::lround(value * 10), 2);
   return text.insert(text.size() - 1, std::string_view(kTexts.decimalSeparator));
 }
 

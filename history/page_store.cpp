@@ -25,15 +25,17 @@ namespace {
 constexpr std::array<std::string_view, 2> kLevelNames = {"leicht", "schwer"};
 constexpr std::string_view kDatesName = "tage";
 
+// Whether the sums' line begins with `name` and a blank; if so, both are cut off it.
+bool CutName(std::string_view& line, std::string_view name) {
+  if (!line.starts_with(name) || !line.substr(name.size()).starts_with(' ')) return false;
+  line.remove_prefix(name.size() + 1);
+  return true;
+}
+
 // The level whose counts the sums' line holds, and the counts after its name.
 std::optional<analysis::Level> LevelOfLine(std::string_view& line) {
-  for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard}) {
-    const std::string_view name = kLevelNames[std::size_t(level)];
-    if (line.starts_with(name) && line.substr(name.size()).starts_with(' ')) {
-      line.remove_prefix(name.size() + 1);
-      return level;
-    }
-  }
+  for (const analysis::Level level : {analysis::Level::Easy, analysis::Level::Hard})
+    if (CutName(line, kLevelNames[std::size_t(level)])) return level;
   return {};
 }
 
@@ -80,11 +82,10 @@ PageHistory::PageHistory(const StoredHistory& stored) {
   for (std::string_view sums = stored.sums; !sums.empty();) {
     std::string_view line = CutPart(sums, '\n');
     if (const auto level = LevelOfLine(line)) {
-      if (const auto read = ReadCounts(line))
-        (*level == analysis::Level::Easy ? counts.easy : counts.hard) = *read;
-    } else if (line.starts_with(kDatesName) && line.substr(kDatesName.size()).starts_with(' ')) {
+      if (const auto read = ReadCounts(line)) counts.Of(*level) = *read;
+    } else if (CutName(line, kDatesName)) {
       // A garbled date counts for nothing.
-      for (line.remove_prefix(kDatesName.size() + 1); !line.empty();)
+      while (!line.empty())
         if (const auto date = analysis::ReadDate(CutPart(line, ' '))) letGoDates_.push_back(*date);
     } else if (!line.empty()) {
       letGoIdentities_.append(line) += '\n';

@@ -27,7 +27,7 @@ void SumUpWins(LevelStatistics& s) {
 Statistics CountRounds(std::span<const FinishedRound> rounds) {
   Statistics statistics;
   for (const FinishedRound& round : rounds) {
-    LevelStatistics& s = round.level == Level::Easy ? statistics.easy : statistics.hard;
+    LevelStatistics& s = statistics.Of(round.level);
     ++s.finished;
     const std::size_t rows = round.rows.size();
     switch (round.ending) {
@@ -103,7 +103,7 @@ std::string DaysInARowLine(int days) {
 Statistics Sum(const Statistics& a, const Statistics& b) {
   Statistics sum;
   for (const Level level : {Level::Easy, Level::Hard}) {
-    LevelStatistics& s = level == Level::Easy ? sum.easy : sum.hard;
+    LevelStatistics& s = sum.Of(level);
     const LevelStatistics &x = a.Of(level), &y = b.Of(level);
     s.finished = x.finished + y.finished;
     s.won = x.won + y.won;

@@ -28,6 +28,9 @@ struct Statistics {
   const LevelStatistics& Of(analysis::Level level) const {
     return level == analysis::Level::Easy ? easy : hard;
   }
+  LevelStatistics& Of(analysis::Level level) {
+    return level == analysis::Level::Easy ? easy : hard;
+  }
 };
 
 Statistics CountRounds(std::span<const analysis::FinishedRound> rounds);

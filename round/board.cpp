@@ -34,9 +34,10 @@ void BoardSetUp() {
     DrawPiece(SquarePiece, LeftFieldX(field), kEntryRowY);
     if (field < kFields) Pause(0.1);
   }
-  const DrawingVariable* const palette[] = {&BluePeg, &GreenPeg, &RedPeg, &MagentaPeg, &YellowPeg};
+  // The palette row's colours: blue, green, red, magenta, yellow.
+  constexpr int kPalette[] = {1, 2, 4, 5, 3};
   for (int field = 1; field <= kFields; ++field) {
-    DrawPiece(*palette[field - 1], LeftFieldX(field), kPaletteRowY);
+    DrawPeg(kPalette[field - 1], LeftFieldX(field), kPaletteRowY);
   }
   for (int field = 1; field <= kFields; ++field) {
     DrawPiece(SquarePiece, GuessFieldX(field), GuessRowY(1));

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "mouse/mouse.h"
 #include "round/button_labels.h"
@@ -13,6 +12,7 @@
 #include "round/quit_from_round.h"
 #include "round/solution.h"
 #include "round/win_sequence.h"
+#include "services/input.h"
 #include "services/screen.h"
 #include "services/text.h"
 #include "services/time.h"
@@ -70,13 +70,9 @@ void RemoveZones() {
   EndWithSolutionShown();
 }
 
-// The peg a key chooses; "3" is tested last, as yellow is in the palette row.
-const DrawingVariable* ChosenPeg(std::string_view key) {
-  const std::pair<std::string_view, const DrawingVariable*> kPegs[] = {
-      {"1", &BluePeg}, {"2", &GreenPeg}, {"4", &RedPeg}, {"5", &MagentaPeg}, {"3", &YellowPeg}};
-  for (const auto& [keyText, peg] : kPegs)
-    if (key == keyText) return peg;
-  return nullptr;
+// Whether a key names a colour, 1…5; any other key leaves its field empty.
+bool IsColourKey(std::string_view key) {
+  return key.size() == 1 && key[0] >= '1' && key[0] <= '5';
 }
 
 void EnterRow() {
@@ -94,7 +90,7 @@ void EnterRow() {
     const KeyString& key = FieldKeys[std::size_t(field - 1)] = ReadKey();
     if (field == 1 && key == kEscape) EscapeSteps();
     if (field == 1 && key == kSolutionButton) SolutionSteps();
-    if (const DrawingVariable* peg = ChosenPeg(key)) DrawPiece(*peg, LeftFieldX(field), kEntryRowY);
+    if (IsColourKey(key)) DrawPeg(int(NumberValue(key)), LeftFieldX(field), kEntryRowY);
     RemoveZones();
     if (field < kFields) RegisterZones();
   }
