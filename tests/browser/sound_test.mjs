@@ -47,6 +47,10 @@ test('after a key or a tap that plays no tone the output sleeps within a second'
       let before = 0;
       for (const [n, input] of each.inputs.entries()) {
         await input(page);
+        // The output runs again before it can sleep again: until its state says so, the state
+        // may still be the sleep before the input, while its clock moves on.
+        await page.waitForFunction(() => Knobel.sound.audio?.state === 'running', {timeout: 3000})
+            .catch(() => assert.fail(`input ${n + 1} did not start the output`));
         if (each.pictures[n]) await expectPicture(page, each.pictures[n]);
         const asleep = await expectAsleep(page, `input ${n + 1}`);
         // The input woke the output (its tone would have found it running), for less than a
