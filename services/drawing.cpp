@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <numbers>
 
 #include "services/drawing_fill.h"
+#include "services/drawing_turn.h"
 #include "services/drawing_variables.h"
 #include "services/screen_state.h"
 #include "services/services_state.h"
@@ -238,8 +238,7 @@ class Interpreter {
     dx = dx * scale / 4;
     dy = dy * scale / 4;
     if (turnDegrees != 0) {
-      const double angle = turnDegrees * std::numbers::pi / 180;
-      const double c = std::cos(angle), s = std::sin(angle);
+      const auto [c, s] = TurnOf(turnDegrees);
       const auto turnedX = int(std::lround(dx * c + dy * s));
       dy = int(std::lround(dy * c - dx * s));
       dx = turnedX;
