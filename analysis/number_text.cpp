@@ -2,22 +2,20 @@
 #include "analysis/number_text.h"
 
 #include <charconv>
+#include <iterator>
 #include <system_error>
 
 namespace analysis {
 
 void AppendNumber(std::string& text, std::int64_t value, std::size_t width) {
   if (value < 0) text += '-';
-  // The digits from the last, in the magnitude's own type: the lowest value has no positive.
-  std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+  // The magnitude in its own type: the lowest value has no positive.
+  const std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
   char digits[20];
-  std::size_t count = 0;
-  do {
-    digits[count++] = char('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
+  const auto count = std::size_t(
+      std::to_chars(std::begin(digits), std::end(digits), magnitude).ptr - std::begin(digits));
   if (count < width) text.append(width - count, '0');
-  while (count > 0) text += digits[--count];
+  text.append(digits, count);
 }
 
 std::optional<int> ReadNumber(std::string_view text) {

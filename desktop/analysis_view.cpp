@@ -173,10 +173,11 @@ void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
 
   // What Alt+T copies: its first line here, its lines of marks beside the rows they stand for.
   const std::string shared = analysis::ShareText(round);
-  const std::vector<std::string_view> sharedLines = history::Split(shared, '\n');
+  std::string_view sharedLines = shared;  // cut off line by line: the title's, then a row's each
   const std::string key = std::string(kTexts.shareKey) + " ";
   WriteUtf8(cover, kShareRow, kInside, key, kText);
-  WriteUtf8(cover, kShareRow, kInside + int(Utf8ToCp437(key).size()), sharedLines[0], kHeading);
+  WriteUtf8(cover, kShareRow, kInside + int(Utf8ToCp437(key).size()),
+            history::CutPart(sharedLines, '\n'), kHeading);
 
   const std::vector<Cell> heads = {TextCell(kTexts.row),           TextCell(kTexts.guess),
                                    TextCell(kTexts.farbe),         TextCell(kTexts.pos),
@@ -188,7 +189,8 @@ void DrawRound(PictureCover& cover, const analysis::FinishedRound& round) {
   for (std::size_t i = 0; i < analysed.size(); ++i) {
     const analysis::RowAnalysis& a = analysed[i];
     lines.push_back({NumberCell(int(i) + 1), Cell{"", a.row.guess}, NumberCell(a.row.score.colour),
-                     NumberCell(a.row.score.position), Cell{"", std::nullopt, sharedLines[i + 1]},
+                     NumberCell(a.row.score.position),
+                     Cell{"", std::nullopt, history::CutPart(sharedLines, '\n')},
                      NumberCell(a.possibleBefore), NumberCell(a.possibleAfter),
                      TextCell(a.wasPossible ? kTexts.yes : kTexts.no), Cell{"", a.best.guess},
                      NumberCell(a.best.worst)});

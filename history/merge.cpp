@@ -22,7 +22,8 @@ HistoryMerge MergeHistory(std::set<std::string> known, std::string_view text) {
   HistoryMerge merge;
   // The mark some editors put before a text they save as UTF-8.
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
-  for (std::string_view line : Split(text, '\n')) {
+  while (!text.empty()) {
+    std::string_view line = CutPart(text, '\n');
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
     auto round = ReadHistoryLine(line);

@@ -1,4 +1,4 @@
-// A text cut at each separator.
+// A text cut part by part.
 #include "history/split.h"
 
 namespace history {
